@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QPainter>
+#include <cstdint>
+
+class Picture;
+
+// The drawing surface handed to Paint handlers.
+class Graphics {
+ public:
+  Graphics(QPainter& painter, int64_t width, int64_t height)
+      : painter_(painter), width_(width), height_(height) {}
+
+  int64_t Width() const { return width_; }
+  int64_t Height() const { return height_; }
+
+  // Draws the source rectangle of the picture scaled into the destination rectangle;
+  // x and y scale independently, with smooth scaling.
+  void DrawPicture(const Picture& picture, double x, double y, double destWidth,
+                   double destHeight, double sourceX, double sourceY, double sourceWidth,
+                   double sourceHeight);
+  // Draws the whole picture unscaled at (x, y).
+  void DrawPicture(const Picture& picture, double x, double y);
+
+  QPainter& Painter() { return painter_; }
+
+ private:
+  QPainter& painter_;
+  int64_t width_;
+  int64_t height_;
+};
