@@ -19,7 +19,10 @@ class MemoryBlock {
   std::string bytes_;
 };
 
-// Decodes standard base64; line feeds (and any other whitespace) are skipped.
+// Decodes standard base64; line feeds (and any other whitespace) are skipped. Decoding stops at
+// the first "=" padding; an unpadded tail of 2 or 3 characters gives its 1 or 2 bytes, a lone
+// last character is dropped. A text holding any other character decodes to "" as a whole, so
+// a damaged text never yields bytes that look almost right. An empty text gives "".
 std::string DecodeBase64(std::string_view text);
 
 class Picture;
@@ -28,10 +31,13 @@ using PicturePtr = std::shared_ptr<Picture>;
 // A picture in memory (premultiplied ARGB32).
 class Picture {
  public:
-  Picture(int64_t width, int64_t height);  // transparent
+  // Transparent. A size of 0 gives an empty picture; a negative size, or one too large to
+  // allocate, raises InvalidArgumentException.
+  Picture(int64_t width, int64_t height);
   explicit Picture(QImage image);
 
-  // Decodes PNG data; raises NilObjectException when the data is not a picture.
+  // Decodes PNG data (no other format); raises NilObjectException when the data is not a whole
+  // PNG file: empty, truncated, a chunk whose checksum fails, or an image that cannot be decoded.
   static PicturePtr FromData(const MemoryBlock& data);
 
   int64_t Width() const { return image_.width(); }

@@ -1,0 +1,69 @@
+#include "Graphics.h"
+
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+
+#include "Picture.h"
+
+namespace {
+
+bool AllFinite(std::initializer_list<double> values) {
+  return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+}  // namespace
+
+void Graphics::DrawPicture(const Picture& picture, double x, double y, double destWidth,
+                           double destHeight, double sourceX, double sourceY, double sourceWidth,
+                           double sourceHeight) {
+  const QImage& image = picture.Image();
+  if (image.isNull() ||
+      !AllFinite({x, y, destWidth, destHeight, sourceX, sourceY, sourceWidth, sourceHeight}) ||
+      destWidth <= 0 || destHeight <= 0 || sourceWidth <= 0 || sourceHeight <= 0) {
+    return;
+  }
+
+  // Only the part of the source inside the picture is drawn, into the matching part of the
+  // destination, so nothing outside the picture is ever read.
+  const double scaleX = destWidth / sourceWidth;
+  const double scaleY = destHeight / sourceHeight;
+  const double left = std::max(sourceX, 0.0);
+  const double top = std::max(sourceY, 0.0);
+  const double right = std::min(sourceX + sourceWidth, double(image.width()));
+  const double bottom = std::min(sourceY + sourceHeight, double(image.height()));
+  if (right <= left || bottom <= top) return;
+  const QRectF source(left, top, right - left, bottom - top);
+  const QRectF target(x + (left - sourceX) * scaleX, y + (top - sourceY) * scaleY,
+                      source.width() * scaleX, source.height() * scaleY);
+
+  painter_.save();
+  painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
+
+  // The painter's smooth transform samples only four source pixels per target pixel, which
+  // aliases badly when shrinking a lot (a 1338-pixel face into 210). Shrinking first with an
+  // area-averaging scale to the device size keeps thin lines and lamps intact.
+  const QTransform device = painter_.deviceTransform();
+  const QRect wholeSource = source.toRect();
+  if (device.type() <= QTransform::TxScale && QRectF(wholeSource) == source) {
+    const int deviceWidth = int(std::lround(target.width() * std::fabs(device.m11())));
+    const int deviceHeight = int(std::lround(target.height() * std::fabs(device.m22())));
+    if (deviceWidth >= 1 && deviceHeight >= 1 &&
+        (deviceWidth < wholeSource.width() || deviceHeight < wholeSource.height())) {
+      const QImage part = wholeSource == image.rect() ? image : image.copy(wholeSource);
+      const QImage shrunk = part.scaled(std::min(deviceWidth, wholeSource.width()),
+                                        std::min(deviceHeight, wholeSource.height()),
+                                        Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      painter_.drawImage(target, shrunk, QRectF(shrunk.rect()));
+      painter_.restore();
+      return;
+    }
+  }
+  painter_.drawImage(target, image, source);
+  painter_.restore();
+}
+
+void Graphics::DrawPicture(const Picture& picture, double x, double y) {
+  if (picture.Image().isNull() || !AllFinite({x, y})) return;
+  painter_.drawImage(QPointF(x, y), picture.Image());
+}
