@@ -1,0 +1,484 @@
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+#include "Chart.h"
+#include "Paint.h"
+
+using namespace chart;
+
+namespace {
+
+// A scale never gets more ticks than this, whatever its steps.
+constexpr double kMaxTicks = 5000;
+// Pixel coordinates beyond this are far off any picture; such a pointer is not painted.
+constexpr double kFarAway = 1e6;
+
+constexpr const char* kScaleFont = "arial.ttf";
+
+bool NearMultiple(double offset, double step) {
+  if (!(step > 0)) return false;
+  const double n = offset / step;
+  return std::abs(n - std::round(n)) < 1e-6;
+}
+
+QPointF Polar(QPointF center, double radius, double degrees) {
+  const double a = degrees * std::numbers::pi / 180.0;
+  return center + QPointF(std::sin(a), -std::cos(a)) * radius;
+}
+
+QRectF Circle(QPointF center, double radius) {
+  return QRectF(center.x() - radius, center.y() - radius, 2 * radius, 2 * radius);
+}
+
+// A band between two radii from angle a1 to a2 (0 up, clockwise).
+QPainterPath Sector(QPointF center, double inner, double outer, double a1, double a2) {
+  QPainterPath path;
+  if (std::abs(a2 - a1) >= 360) {
+    path.addEllipse(Circle(center, outer));
+    if (inner > 0) path.addEllipse(Circle(center, inner));
+    path.setFillRule(Qt::OddEvenFill);
+    return path;
+  }
+  path.arcMoveTo(Circle(center, outer), 90 - a1);
+  path.arcTo(Circle(center, outer), 90 - a1, -(a2 - a1));
+  if (inner > 0) {
+    path.arcTo(Circle(center, inner), 90 - a2, a2 - a1);
+  } else {
+    path.lineTo(center);
+  }
+  path.closeSubpath();
+  return path;
+}
+
+void FillShape(QPainter& painter, const QPainterPath& shape, int64_t fill, int64_t edge) {
+  const QRectF area = shape.boundingRect();
+  if (!IsInvisible(fill)) painter.fillPath(shape, BrushOf(fill, area));
+  if (edge != kSameAsFill && !IsInvisible(edge)) {
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(BrushOf(edge, area), 1.0));
+    painter.drawPath(shape);
+  }
+}
+
+struct Label {
+  QString text;
+  QSizeF size;
+};
+
+Label MeasureLabel(const QFontMetricsF& metrics, const std::string& text) {
+  const QString s = QString::fromStdString(text);
+  return Label{s, QSizeF(metrics.horizontalAdvance(s), metrics.ascent() + metrics.descent())};
+}
+
+void DrawLabel(QPainter& painter, const QFontMetricsF& metrics, const Label& label,
+               QPointF topLeft) {
+  painter.drawText(topLeft + QPointF(0, metrics.ascent()), label.text);
+}
+
+}  // namespace
+
+// ---- CDBaseMeterMBS ----
+
+void CDBaseMeterMBS::setScale(double lowerLimit, double upperLimit, double majorTickInc,
+                              double minorTickInc, double microTickInc) {
+  hasScale_ = true;
+  lower_ = lowerLimit;
+  upper_ = upperLimit;
+  majorInc_ = majorTickInc;
+  minorInc_ = minorTickInc;
+  microInc_ = microTickInc;
+}
+
+void CDBaseMeterMBS::setLineWidth(int64_t axisWidth, int64_t majorTickWidth, int64_t minorTickWidth,
+                                  int64_t microTickWidth) {
+  axisWidth_ = axisWidth;
+  majorWidth_ = majorTickWidth;
+  minorWidth_ = minorTickWidth;
+  microWidth_ = microTickWidth;
+}
+
+std::shared_ptr<CDMeterPointerMBS> CDBaseMeterMBS::addPointer(double value, int64_t fillColor,
+                                                              int64_t edgeColor) {
+  auto pointer = std::make_shared<CDMeterPointerMBS>(value, fillColor, edgeColor, 6);
+  AddLayer(nullptr, pointer);
+  return pointer;
+}
+
+std::vector<CDBaseMeterMBS::Tick> CDBaseMeterMBS::Ticks() const {
+  std::vector<Tick> ticks;
+  const double span = upper_ - lower_;
+  if (!hasScale_ || !std::isfinite(span) || span == 0) return ticks;
+  const double steps[3] = {majorInc_, minorInc_, microInc_};
+  const TickLevel levels[3] = {TickLevel::kMajor, TickLevel::kMinor, TickLevel::kMicro};
+  for (int level = 0; level < 3; ++level) {
+    const double step = steps[level];
+    if (!(step > 0) || !std::isfinite(step)) continue;
+    const double count = std::floor(std::abs(span) / step + 1e-9);
+    if (count > kMaxTicks) continue;
+    for (int i = 0; i <= int(count); ++i) {
+      const double offset = i * step;
+      bool coarser = false;
+      for (int c = 0; c < level; ++c) coarser = coarser || NearMultiple(offset, steps[c]);
+      if (coarser) continue;
+      ticks.push_back(Tick{span > 0 ? lower_ + offset : lower_ - offset, levels[level]});
+    }
+  }
+  return ticks;
+}
+
+std::string CDBaseMeterMBS::ScaleLabel(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.10g", value == 0 ? 0.0 : value);
+  return text;
+}
+
+double CDBaseMeterMBS::Fraction(double value) const {
+  return (value - lower_) / (upper_ - lower_);
+}
+
+int64_t CDBaseMeterMBS::TickWidth(TickLevel level) const {
+  switch (level) {
+    case TickLevel::kMajor:
+      return majorWidth_;
+    case TickLevel::kMinor:
+      return minorWidth_;
+    default:
+      return microWidth_;
+  }
+}
+
+// ---- CDAngularMeterMBS ----
+
+CDAngularMeterMBS::CDAngularMeterMBS(int64_t width, int64_t height, int64_t bgColor,
+                                     int64_t edgeColor, int64_t raisedEffect)
+    : CDBaseMeterMBS(width, height, bgColor, edgeColor, raisedEffect) {}
+
+void CDAngularMeterMBS::setMeter(int64_t cx, int64_t cy, int64_t radius, double startAngle,
+                                 double endAngle) {
+  cx_ = cx;
+  cy_ = cy;
+  radius_ = radius;
+  startAngle_ = startAngle;
+  endAngle_ = endAngle;
+}
+
+void CDAngularMeterMBS::addRing(int64_t startRadius, int64_t endRadius, int64_t fillColor,
+                                int64_t edgeColor) {
+  rings_.push_back(Ring{startRadius, endRadius, fillColor, edgeColor});
+}
+
+void CDAngularMeterMBS::addZone(double startValue, double endValue, int64_t fillColor,
+                                int64_t edgeColor) {
+  zones_.push_back(Zone{startValue, endValue, fillColor, edgeColor});
+}
+
+std::shared_ptr<CDMeterPointerMBS> CDAngularMeterMBS::addPointer(double value, int64_t fillColor,
+                                                                 int64_t edgeColor,
+                                                                 int64_t pointerType) {
+  auto pointer = std::make_shared<CDMeterPointerMBS>(value, fillColor, edgeColor, pointerType);
+  AddLayer(nullptr, pointer);
+  return pointer;
+}
+
+double CDAngularMeterMBS::AngleOf(double value) const {
+  return startAngle_ + Fraction(value) * (endAngle_ - startAngle_);
+}
+
+void CDAngularMeterMBS::PaintFace(QPainter& painter) const {
+  const QPointF center = Center();
+  for (const Ring& ring : rings_) {
+    const double inner = double(std::min(ring.startRadius, ring.endRadius));
+    const double outer = double(std::max(ring.startRadius, ring.endRadius));
+    if (outer <= 0) continue;
+    FillShape(painter, Sector(center, std::max(inner, 0.0), outer, 0, 360), ring.fillColor,
+              ring.edgeColor);
+  }
+  // Zones are a band just inside the scale, under the ticks.
+  const double r = double(radius_);
+  const double zoneInner = r * 0.78;
+  const double lo = std::min(startAngle_, endAngle_);
+  const double hi = std::max(startAngle_, endAngle_);
+  for (const Zone& zone : zones_) {
+    double a1 = AngleOf(zone.startValue);
+    double a2 = AngleOf(zone.endValue);
+    if (!std::isfinite(a1) || !std::isfinite(a2)) continue;
+    if (a1 > a2) std::swap(a1, a2);
+    a1 = std::max(a1, lo);
+    a2 = std::min(a2, hi);
+    if (a2 <= a1) continue;
+    FillShape(painter, Sector(center, zoneInner, r, a1, a2), zone.fillColor, zone.edgeColor);
+  }
+  PaintScale(painter);
+}
+
+CDAngularMeterMBS::TickLengths CDAngularMeterMBS::Lengths() const {
+  const double r = double(radius_);
+  return TickLengths{std::max(5.0, r * 0.13), std::max(3.5, r * 0.1), std::max(2.0, r * 0.042)};
+}
+
+std::vector<CDBaseMeterMBS::Tick> CDAngularMeterMBS::DialTicks() const {
+  std::vector<Tick> ticks = Ticks();
+  // On a full circle the last tick falls on the first: keep it, and its label, once.
+  if (std::abs(endAngle_ - startAngle_) >= 360 - 1e-9) {
+    std::erase_if(ticks, [this](const Tick& tick) {
+      return tick.value != lower_ && NearMultiple(AngleOf(tick.value) - startAngle_, 360);
+    });
+  }
+  return ticks;
+}
+
+void CDAngularMeterMBS::PaintScale(QPainter& painter) const {
+  const QPointF center = Center();
+  const double r = double(radius_);
+  if (r <= 0 || !hasScale_) return;
+  const QColor line = ColorOf(kLineColor);
+  if (axisWidth_ > 0) {
+    QPainterPath arc;
+    arc.arcMoveTo(Circle(center, r), 90 - startAngle_);
+    arc.arcTo(Circle(center, r), 90 - startAngle_, -(endAngle_ - startAngle_));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(line, double(axisWidth_), Qt::SolidLine, Qt::FlatCap));
+    painter.drawPath(arc);
+  }
+  const TickLengths lengths = Lengths();
+  for (const Tick& tick : DialTicks()) {
+    const int64_t width = TickWidth(tick.level);
+    if (width <= 0) continue;
+    const double a = AngleOf(tick.value);
+    const double length = tick.level == TickLevel::kMajor   ? lengths.major
+                          : tick.level == TickLevel::kMinor ? lengths.minor
+                                                            : lengths.micro;
+    // An odd width on whole pixels, so that upright and level ticks stay sharp.
+    const QPointF snap = width % 2 == 1 ? QPointF(0.5, 0.5) : QPointF(0, 0);
+    painter.setPen(QPen(line, double(width), Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(Polar(center, r, a) + snap, Polar(center, r - length, a) + snap);
+  }
+}
+
+void CDAngularMeterMBS::PaintOverlay(QPainter& painter) const {
+  const QPointF center = Center();
+  const double r = double(radius_);
+  if (r <= 0 || !hasScale_) return;
+  const double majorLength = Lengths().major;
+  const QFont font = FontFor(kScaleFont, r >= 70 ? 8.5 : 7.5);
+  const QFontMetricsF metrics(font);
+  painter.setFont(font);
+  // The numbers stay readable where a needle passes under them: each sits on a light halo.
+  const QColor halo(255, 255, 255, 150);
+  const QColor text = ColorOf(kTextColor);
+  for (const Tick& tick : DialTicks()) {
+    if (tick.level != TickLevel::kMajor) continue;
+    const double a = AngleOf(tick.value);
+    const Label label = MeasureLabel(metrics, ScaleLabel(tick.value));
+    const double rad = a * std::numbers::pi / 180.0;
+    const double reach = std::abs(std::sin(rad)) * label.size.width() / 2 +
+                         std::abs(std::cos(rad)) * label.size.height() / 2;
+    const QPointF mid = Polar(center, r - majorLength - 1.5 - reach, a);
+    const QPointF topLeft = mid - QPointF(label.size.width() / 2, label.size.height() / 2);
+    painter.setPen(halo);
+    for (const QPointF offset : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)}) {
+      DrawLabel(painter, metrics, label, topLeft + offset);
+    }
+    painter.setPen(text);
+    DrawLabel(painter, metrics, label, topLeft);
+  }
+}
+
+void CDAngularMeterMBS::PaintPointer(QPainter& painter, const CDMeterPointerMBS& pointer) const {
+  const double a = AngleOf(pointer.Value());
+  if (!std::isfinite(a)) return;
+  const double r = double(radius_);
+  const QPointF c = Center();
+  const double rad = a * std::numbers::pi / 180.0;
+  const QPointF along(std::sin(rad), -std::cos(rad));
+  const QPointF across(std::cos(rad), std::sin(rad));
+  const double reach = r * 0.96;
+  const double tail = r * 0.2;
+  const double half = std::max(1.6, r * 0.035);
+  QPolygonF needle;
+  needle << c + along * reach << c + across * half << c - along * tail + across * half * 0.7
+         << c - along * tail - across * half * 0.7 << c - across * half << c + along * reach;
+  QPainterPath shape;
+  shape.addPolygon(needle);
+  QPainterPath hub;
+  hub.addEllipse(Circle(c, std::max(3.0, r * 0.075)));
+  FillShape(painter, shape.united(hub), pointer.FillColor(), pointer.EdgeColor());
+}
+
+// ---- CDLinearMeterMBS ----
+
+CDLinearMeterMBS::CDLinearMeterMBS(int64_t width, int64_t height, int64_t bgColor,
+                                   int64_t edgeColor, int64_t raisedEffect)
+    : CDBaseMeterMBS(width, height, bgColor, edgeColor, raisedEffect) {}
+
+void CDLinearMeterMBS::setMeter(int64_t leftX, int64_t topY, int64_t width, int64_t height,
+                                int64_t axisPos, bool isReversed) {
+  leftX_ = leftX;
+  topY_ = topY;
+  barWidth_ = width;
+  barHeight_ = height;
+  axisPos_ = axisPos;
+  isReversed_ = isReversed;
+}
+
+std::shared_ptr<CDTextBoxMBS> CDLinearMeterMBS::addZone(double startValue, double endValue,
+                                                        int64_t colorvalue,
+                                                        const std::string& label) {
+  auto box = std::make_shared<CDTextBoxMBS>(0, 0, label, "", 8, kTextColor, 5, 0, false);
+  zones_.push_back(Zone{startValue, endValue, colorvalue, box});
+  return box;
+}
+
+QRectF CDLinearMeterMBS::BarRect() const {
+  return QRectF(double(leftX_), double(topY_), double(barWidth_), double(barHeight_));
+}
+
+double CDLinearMeterMBS::PositionOf(double value) const {
+  const double f = Fraction(value);
+  if (Vertical()) {
+    return double(topY_) + double(barHeight_) * (isReversed_ ? f : 1 - f);
+  }
+  return double(leftX_) + double(barWidth_) * (isReversed_ ? 1 - f : f);
+}
+
+void CDLinearMeterMBS::PaintFace(QPainter& painter) const {
+  const QRectF bar = BarRect();
+  // Zones colour the bar only; whatever lies beyond the scale is not shown.
+  const double lo = Vertical() ? bar.top() : bar.left();
+  const double hi = Vertical() ? bar.bottom() : bar.right();
+  for (const Zone& zone : zones_) {
+    double p1 = PositionOf(zone.startValue);
+    double p2 = PositionOf(zone.endValue);
+    if (std::isnan(p1) || std::isnan(p2)) continue;
+    if (p1 > p2) std::swap(p1, p2);
+    p1 = std::max(p1, lo);
+    p2 = std::min(p2, hi);
+    if (p2 <= p1) continue;
+    const QRectF area = Vertical() ? QRectF(bar.left(), p1, bar.width(), p2 - p1)
+                                   : QRectF(p1, bar.top(), p2 - p1, bar.height());
+    if (!IsInvisible(zone.colorvalue)) painter.fillRect(area, BrushOf(zone.colorvalue, area));
+    if (!zone.label->Text().empty()) zone.label->PaintAt(painter, area.center(), 5);
+  }
+  PaintScale(painter);
+}
+
+void CDLinearMeterMBS::PaintScale(QPainter& painter) const {
+  if (!hasScale_) return;
+  const QRectF bar = BarRect();
+  const QColor line = ColorOf(kLineColor);
+  painter.setBrush(Qt::NoBrush);
+  // The bar's outline, heavier on the scale's side.
+  painter.setPen(QPen(QColor(0, 0, 0, 110), 1.0));
+  painter.drawRect(bar.adjusted(0.5, 0.5, -0.5, -0.5));
+  QLineF axis;
+  switch (axisPos_) {
+    case 6:
+      axis = QLineF(bar.topRight(), bar.bottomRight());
+      break;
+    case 8:
+      axis = QLineF(bar.topLeft(), bar.topRight());
+      break;
+    case 2:
+      axis = QLineF(bar.bottomLeft(), bar.bottomRight());
+      break;
+    default:
+      axis = QLineF(bar.topLeft(), bar.bottomLeft());
+      break;
+  }
+  if (axisWidth_ > 0) {
+    painter.setPen(QPen(line, double(axisWidth_), Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(axis);
+  }
+
+  const double majorLength = 4;
+  const double minorLength = 3;
+  const double microLength = 2;
+  const double kLabelGap = 1.5;
+  const QFont font = FontFor(kScaleFont, 7.5);
+  const QFontMetricsF metrics(font);
+  painter.setFont(font);
+  for (const Tick& tick : Ticks()) {
+    const double p = PositionOf(tick.value);
+    const double length = tick.level == TickLevel::kMajor   ? majorLength
+                          : tick.level == TickLevel::kMinor ? minorLength
+                                                            : microLength;
+    // Ticks run from the scale's edge into the bar, so the labels get the room beside it.
+    QPointF from;
+    QPointF outward;
+    switch (axisPos_) {
+      case 6:
+        from = QPointF(bar.right(), p);
+        outward = QPointF(1, 0);
+        break;
+      case 8:
+        from = QPointF(p, bar.top());
+        outward = QPointF(0, -1);
+        break;
+      case 2:
+        from = QPointF(p, bar.bottom());
+        outward = QPointF(0, 1);
+        break;
+      default:
+        from = QPointF(bar.left(), p);
+        outward = QPointF(-1, 0);
+        break;
+    }
+    const int64_t width = TickWidth(tick.level);
+    if (width > 0) {
+      painter.setPen(QPen(line, double(width), Qt::SolidLine, Qt::FlatCap));
+      painter.drawLine(from, from - outward * length);
+    }
+    if (tick.level != TickLevel::kMajor) continue;
+    const Label label = MeasureLabel(metrics, ScaleLabel(tick.value));
+    const QPointF end = from + outward * kLabelGap;
+    QPointF topLeft;
+    switch (axisPos_) {
+      case 6:
+        topLeft = QPointF(end.x(), end.y() - label.size.height() / 2);
+        break;
+      case 8:
+        topLeft = QPointF(end.x() - label.size.width() / 2, end.y() - label.size.height());
+        break;
+      case 2:
+        topLeft = QPointF(end.x() - label.size.width() / 2, end.y());
+        break;
+      default:
+        topLeft = QPointF(end.x() - label.size.width(), end.y() - label.size.height() / 2);
+        break;
+    }
+    painter.setPen(ColorOf(kTextColor));
+    DrawLabel(painter, metrics, label, topLeft);
+  }
+}
+
+void CDLinearMeterMBS::PaintPointer(QPainter& painter, const CDMeterPointerMBS& pointer) const {
+  const double p = PositionOf(pointer.Value());
+  if (!std::isfinite(p) || std::abs(p) > kFarAway) return;
+  const QRectF bar = BarRect();
+  // A line across the bar and an arrowhead on the side away from the scale, pointing at it.
+  constexpr double kLine = 2;
+  constexpr double kHeadLength = 7;
+  constexpr double kHeadHalf = 4.5;
+  QPainterPath shape;
+  QPolygonF head;
+  if (Vertical()) {
+    shape.addRect(QRectF(bar.left(), p - kLine / 2, bar.width(), kLine));
+    const double base = axisPos_ == 6 ? bar.left() : bar.right();
+    const double back = axisPos_ == 6 ? base - kHeadLength : base + kHeadLength;
+    head << QPointF(base, p) << QPointF(back, p - kHeadHalf) << QPointF(back, p + kHeadHalf);
+  } else {
+    shape.addRect(QRectF(p - kLine / 2, bar.top(), kLine, bar.height()));
+    const double base = axisPos_ == 2 ? bar.top() : bar.bottom();
+    const double back = axisPos_ == 2 ? base - kHeadLength : base + kHeadLength;
+    head << QPointF(p, base) << QPointF(p - kHeadHalf, back) << QPointF(p + kHeadHalf, back);
+  }
+  QPainterPath arrow;
+  arrow.addPolygon(head);
+  arrow.closeSubpath();
+  FillShape(painter, shape.united(arrow), pointer.FillColor(), pointer.EdgeColor());
+}
