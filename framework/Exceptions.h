@@ -12,11 +12,11 @@ class RuntimeException : public std::runtime_error {
   std::string Message() const { return what(); }
 };
 
-#define QUORVEL_EXCEPTION(Name)                                                \
-  class Name : public RuntimeException {                                       \
-   public:                                                                     \
+#define QUORVEL_EXCEPTION(Name)                                                   \
+  class Name : public RuntimeException {                                          \
+   public:                                                                        \
     explicit Name(const std::string& message = {}) : RuntimeException(message) {} \
-    const char* ClassName() const override { return #Name; }                   \
+    const char* ClassName() const override { return #Name; }                      \
   };
 
 QUORVEL_EXCEPTION(NilObjectException)

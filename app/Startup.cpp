@@ -1,0 +1,80 @@
+#include "Startup.h"
+
+#include "Application.h"
+#include "Kembit.h"
+#include "MainMenuBar.h"
+#include "Runtime.h"
+#include "main_window/MainWindow.h"
+
+namespace {
+
+// The framework interface version this program is built against.
+constexpr int kFrameworkInterfaceVersion = 1;
+int g_frameworkInterfaceVersion = 0;
+
+}  // namespace
+
+std::shared_ptr<Object> ExceptionHelperTrampoline(const ExceptionHelperTarget& target, void* first,
+                                                  void* second) {
+  return target(first, second);
+}
+
+void RuntimePerformInitializers() {
+  const std::vector<std::string> windowEvents = {"Layout", "CreateControls", "AddMenuHandlers",
+                                                 "Open", "Close"};
+  RuntimeRegisterClass("Kembit", "Application");
+  RuntimeRegisterClass("MainWindow._wrapper_DelayTimer", "Timer");
+  RuntimeRegisterClass("MainWindow._wrapper_UpdateTimer", "Timer");
+  RuntimeRegisterClass("MainWindow.Digit", "Canvas");
+  RuntimeRegisterClass("MainWindow.Gauge", "Canvas");
+  RuntimeRegisterClass("MainWindow.MainWindow", "Window", windowEvents);
+  RuntimeRegisterClass("MainMenuBar.MainMenuBar", "MenuBar");
+}
+
+void RethrowPending() {
+  if (std::exception_ptr pending = RuntimeTakePendingException()) std::rethrow_exception(pending);
+}
+
+void CreateApplicationObject() {
+  auto app = std::make_shared<Kembit>();
+  app->Constructor();
+  app->x_SetVersionData(3, 0, 1, 0, 3, kLongVersion, "", "");
+  app->SanityCheckWDDM();
+  app->SetMenuBar(MainMenuBarInstance());
+  RuntimeRegisterAppObject(app);
+}
+
+void InitialiseClasses() {
+  RethrowPending();
+  CreateApplicationObject();
+  RethrowPending();
+}
+
+void OpenDefaultWindow() {
+  MainWindowInstance();
+}
+
+void DefaultWindowCallback() {
+  OpenDefaultWindow();
+}
+
+void ProgramMain() {
+  try {
+    g_frameworkInterfaceVersion = kFrameworkInterfaceVersion;
+    InitialiseClasses();
+    RunFrameworkInitialization(DefaultWindowCallback);
+    RuntimeRun();
+  } catch (const std::exception& error) {
+    RuntimeNoteStartupFailure();
+    RuntimeUnhandledException(error);
+  }
+}
+
+int ProgramEntry(void* instance, void* previousInstance, const std::string& commandLine,
+                 int showMode) {
+  RuntimeInit(instance, previousInstance, commandLine, showMode);
+  RuntimePerformInitializers();
+  ProgramMain();
+  RuntimePerformFinalizers();
+  return RuntimeExit();
+}

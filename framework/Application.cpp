@@ -1,0 +1,202 @@
+#include "Application.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <iostream>
+#include <map>
+#include <set>
+
+#include "Control.h"
+#include "Menu.h"
+#include "Runtime.h"
+#include "Window.h"
+
+namespace {
+
+struct RegisteredClass {
+  std::string base;
+  std::set<std::string> events;
+};
+
+struct RuntimeState {
+  std::map<std::string, RegisteredClass> classes;
+  std::shared_ptr<Application> app;
+  std::vector<std::shared_ptr<Window>> openWindows;
+  std::exception_ptr pending;
+  std::unique_ptr<QApplication> ownedQtApp;
+  std::vector<std::string> arguments;
+  std::vector<char*> argv;
+  int argc = 0;
+  bool quitRequested = false;
+  bool startupFailed = false;
+  int exitCode = 0;
+  UnhandledExceptionReporter reporter;
+};
+
+RuntimeState& State() {
+  static RuntimeState state;
+  return state;
+}
+
+}  // namespace
+
+void Application::x_SetVersionData(int64_t major, int64_t minor, int64_t bug, int64_t nonRelease,
+                                   int64_t stageCode, const std::string& longVersion,
+                                   const std::string& shortVersion,
+                                   const std::string& packageInfo) {
+  major_ = major;
+  minor_ = minor;
+  bug_ = bug;
+  nonRelease_ = nonRelease;
+  stage_ = stageCode;
+  longVersion_ = longVersion;
+  shortVersion_ = shortVersion;
+  packageInfo_ = packageInfo;
+}
+
+void RuntimeInit(void*, void*, const std::string& commandLine, int) {
+  RuntimeState& s = State();
+  if (QCoreApplication::instance()) return;
+  s.arguments = {"quorvel"};
+  std::string word;
+  for (char c : commandLine + " ") {
+    if (c == ' ' || c == '\t') {
+      if (!word.empty()) s.arguments.push_back(word);
+      word.clear();
+    } else {
+      word += c;
+    }
+  }
+  for (auto& argument : s.arguments) s.argv.push_back(argument.data());
+  s.argv.push_back(nullptr);
+  s.argc = int(s.arguments.size());
+  s.ownedQtApp = std::make_unique<QApplication>(s.argc, s.argv.data());
+  QApplication::setFont(SystemFont());
+}
+
+void RuntimeRegisterClass(const std::string& className, const std::string& baseName,
+                          const std::vector<std::string>& handledEvents) {
+  auto& classes = State().classes;
+  if (classes.count(className)) return;
+  classes[className] = {baseName, {handledEvents.begin(), handledEvents.end()}};
+}
+
+bool RuntimeIsClassRegistered(const std::string& className) {
+  return State().classes.count(className) != 0;
+}
+
+bool RuntimeUserIsEventHandled(const std::string& className, const std::string& eventName) {
+  auto it = State().classes.find(className);
+  return it != State().classes.end() && it->second.events.count(eventName) != 0;
+}
+
+void RuntimeRegisterAppObject(std::shared_ptr<Application> app) {
+  State().app = std::move(app);
+}
+
+std::shared_ptr<Application> getAppObject() {
+  return State().app;
+}
+
+void RuntimeSetPendingException(std::exception_ptr error) {
+  State().pending = error;
+}
+
+std::exception_ptr RuntimeTakePendingException() {
+  return std::exchange(State().pending, nullptr);
+}
+
+void RunFrameworkInitialization(const std::function<void()>& defaultWindowCallback) {
+  QApplication::setQuitOnLastWindowClosed(false);
+  if (defaultWindowCallback) defaultWindowCallback();
+}
+
+void RuntimeRun() {
+  if (State().quitRequested) return;
+  QApplication::exec();
+}
+
+void QuitApplication(int exitCode) {
+  RuntimeState& s = State();
+  if (s.quitRequested) return;
+  s.quitRequested = true;
+  s.exitCode = exitCode;
+  QCoreApplication::exit(exitCode);
+}
+
+bool RuntimeQuitRequested() {
+  return State().quitRequested;
+}
+
+void RuntimePerformFinalizers() {
+  RuntimeState& s = State();
+  // Windows go before the application object and the Qt application.
+  auto windows = std::move(s.openWindows);
+  windows.clear();
+  s.app.reset();
+}
+
+void RuntimeNoteStartupFailure() {
+  State().startupFailed = true;
+}
+
+int RuntimeExit() {
+  RuntimeState& s = State();
+  if (s.quitRequested) return s.exitCode;
+  return s.startupFailed ? 1 : 0;
+}
+
+void RuntimeEnterOpenWindow(const std::shared_ptr<Window>& window) {
+  auto& windows = State().openWindows;
+  for (const auto& open : windows)
+    if (open == window) return;
+  windows.push_back(window);
+}
+
+void RuntimeLeaveOpenWindow(const Window* window) {
+  auto& windows = State().openWindows;
+  std::erase_if(windows,
+                [window](const std::shared_ptr<Window>& open) { return open.get() == window; });
+}
+
+std::shared_ptr<Window> RuntimeGetImplicitWindow(const std::string& className) {
+  for (const auto& window : State().openWindows)
+    if (window->ClassName() == className) return window;
+  return nullptr;
+}
+
+// ---- Unhandled exceptions ----
+
+void SetUnhandledExceptionReporter(UnhandledExceptionReporter reporter) {
+  State().reporter = std::move(reporter);
+}
+
+void RuntimeUnhandledException(const std::exception& error) {
+  std::string className = "std::exception";
+  if (auto* runtime = dynamic_cast<const RuntimeException*>(&error))
+    className = runtime->ClassName();
+  const std::string message = error.what();
+  std::cerr << "Unhandled " << className << ": " << message << std::endl;
+  if (State().reporter) {
+    State().reporter(className, message);
+    return;
+  }
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance()) ||
+      QGuiApplication::platformName() == "offscreen")
+    return;
+  // Shown once the current event is done, never from inside a paint or a modal wait.
+  const QString text =
+      QString::fromStdString("An unexpected error occurred:\n\n" + className + ": " + message);
+  QTimer::singleShot(0, [text] { QMessageBox::critical(nullptr, "Quorvel", text); });
+}
+
+void RuntimeDispatch(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    RuntimeUnhandledException(error);
+  } catch (...) {
+    RuntimeUnhandledException(RuntimeException("an exception of unknown class"));
+  }
+}

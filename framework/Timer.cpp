@@ -1,0 +1,59 @@
+#include "Timer.h"
+
+#include "Runtime.h"
+
+Timer::Timer() : timer_(std::make_unique<QTimer>()) {
+  timer_->setTimerType(Qt::PreciseTimer);
+  QObject::connect(timer_.get(), &QTimer::timeout, [this] { RuntimeDispatch([this] { Fire(); }); });
+}
+
+Timer::~Timer() = default;
+
+const PropertyInfo* Timer::FindProperty(std::string_view key) const {
+  if (auto* info = FindPropertyIn({QUORVEL_PROPERTY(Timer, Period, Integer, int64_t),
+                                   QUORVEL_PROPERTY(Timer, Enabled, Boolean, bool),
+                                   QUORVEL_PROPERTY(Timer, RunMode, Integer, int64_t)},
+                                  key))
+    return info;
+  return Control::FindProperty(key);
+}
+
+void Timer::SetPeriod(int64_t milliseconds) {
+  period_ = milliseconds;
+  Schedule();
+}
+
+void Timer::SetEnabled(bool v) {
+  enabled_ = v;
+  Schedule();
+}
+
+void Timer::SetRunMode(int64_t v) {
+  runMode_ = v;
+  Schedule();
+}
+
+void Timer::Reset() {
+  Schedule();
+}
+
+void Timer::Schedule() {
+  if (!enabled_ || runMode_ == Off) {
+    timer_->stop();
+    return;
+  }
+  timer_->setSingleShot(runMode_ == Single);
+  timer_->start(int(std::max<int64_t>(period_, 1)));
+}
+
+void Timer::Fire() {
+  if (!enabled_ || runMode_ == Off || running_) return;
+  if (runMode_ == Single) runMode_ = Off;
+  auto keepAlive = shared_from_this();
+  running_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{running_};
+  RaiseAction(EventNumber::TimerAction);
+}

@@ -1,0 +1,9 @@
+#include "Application.h"
+#include "main_window/MainWindow.h"
+
+void MainWindow::Event_Open() {}
+
+void MainWindow::Event_Close() {
+  UpdateTimer()->SetEnabled(false);
+  QuitApplication(0);
+}
