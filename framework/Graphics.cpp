@@ -44,15 +44,17 @@ void Graphics::DrawPicture(const Picture& picture, double x, double y, double de
   // aliases badly when shrinking a lot (a 1338-pixel face into 210). Shrinking first with an
   // area-averaging scale to the device size keeps thin lines and lamps intact.
   const QTransform device = painter_.deviceTransform();
-  const QRect wholeSource = source.toRect();
-  if (device.type() <= QTransform::TxScale && QRectF(wholeSource) == source) {
-    const int deviceWidth = int(std::lround(target.width() * std::fabs(device.m11())));
-    const int deviceHeight = int(std::lround(target.height() * std::fabs(device.m22())));
-    if (deviceWidth >= 1 && deviceHeight >= 1 &&
-        (deviceWidth < wholeSource.width() || deviceHeight < wholeSource.height())) {
-      const QImage part = wholeSource == image.rect() ? image : image.copy(wholeSource);
-      const QImage shrunk = part.scaled(std::min(deviceWidth, wholeSource.width()),
-                                        std::min(deviceHeight, wholeSource.height()),
+  const bool wholePixels = std::floor(left) == left && std::floor(top) == top &&
+                           std::floor(right) == right && std::floor(bottom) == bottom;
+  if (device.type() <= QTransform::TxScale && wholePixels) {
+    const QRect pixels(int(left), int(top), int(right - left), int(bottom - top));
+    const double deviceWidth = std::round(target.width() * std::fabs(device.m11()));
+    const double deviceHeight = std::round(target.height() * std::fabs(device.m22()));
+    if (deviceWidth >= 1 && deviceHeight >= 1 && !pixels.isEmpty() &&
+        (deviceWidth < pixels.width() || deviceHeight < pixels.height())) {
+      const QImage part = pixels == image.rect() ? image : image.copy(pixels);
+      const QImage shrunk = part.scaled(int(std::min(deviceWidth, double(pixels.width()))),
+                                        int(std::min(deviceHeight, double(pixels.height()))),
                                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
       painter_.drawImage(target, shrunk, QRectF(shrunk.rect()));
       painter_.restore();

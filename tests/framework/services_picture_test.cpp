@@ -235,11 +235,12 @@ INSTANTIATE_TEST_SUITE_P(ProgramSizes, DrawPictureScaleTest,
                                          ScaleCase{213, 214, 100, 100}));
 
 TEST(DrawPictureTest, ShrinkingAveragesThinLines) {
-  // One-pixel black and white columns shrunk six times must turn grey; sampling a few source
-  // pixels per target pixel would give black or white columns instead.
+  // Black and white stripes two pixels wide shrunk six times must turn grey (each target pixel
+  // averages six columns: a third or two thirds white). Sampling a few source pixels per
+  // target pixel would land inside one stripe and give black and white columns instead.
   QImage stripes(1338, 60, QImage::Format_RGB32);
   for (int x = 0; x < stripes.width(); ++x) {
-    const QRgb colour = x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+    const QRgb colour = x / 2 % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
     for (int y = 0; y < stripes.height(); ++y) stripes.setPixel(x, y, colour);
   }
   const Picture picture(stripes);
@@ -251,8 +252,8 @@ TEST(DrawPictureTest, ShrinkingAveragesThinLines) {
   }
   for (int x = 1; x < 222; ++x) {
     const int grey = qGreen(canvas.pixel(x, 5));
-    ASSERT_GT(grey, 100) << x;
-    ASSERT_LT(grey, 155) << x;
+    ASSERT_GT(grey, 60) << x;
+    ASSERT_LT(grey, 195) << x;
   }
 }
 
