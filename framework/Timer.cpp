@@ -49,7 +49,7 @@ void Timer::Schedule() {
 void Timer::Fire() {
   if (!enabled_ || runMode_ == Off || running_) return;
   if (runMode_ == Single) runMode_ = Off;
-  auto keepAlive = shared_from_this();
+  auto keepAlive = weak_from_this().lock();
   running_ = true;
   struct Done {
     bool& flag;

@@ -329,6 +329,7 @@ void Window::ApplySize() {
     content_->setFixedSize(int(width_), int(height_));
     top_->layout()->setSizeConstraint(QLayout::SetFixedSize);
   }
+  top_->layout()->activate();
   top_->adjustSize();
 }
 

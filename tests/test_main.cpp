@@ -1,10 +1,15 @@
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
+
+#include "Application.h"
 
 int main(int argc, char** argv) {
   // Tests never need a display.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  // Open windows go while the Qt application still exists.
+  RuntimePerformFinalizers();
+  return result;
 }

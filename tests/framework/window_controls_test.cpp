@@ -1,0 +1,390 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QMenuBar>
+#include <QPainter>
+#include <QRadioButton>
+#include <QTest>
+
+#include "Application.h"
+#include "Controls.h"
+#include "Graphics.h"
+#include "Menu.h"
+#include "PropertySetWriter.h"
+#include "Runtime.h"
+#include "Timer.h"
+#include "Window.h"
+
+namespace {
+
+// A small window whose events are recorded, and which adds controls from a script.
+class ProbeWindow : public Window {
+ public:
+  std::string ClassName() const override { return "Probe.ProbeWindow"; }
+  std::vector<std::string> events;
+  std::function<void(ProbeWindow&)> build;
+  std::function<void(ProbeWindow&)> onOpen;
+  std::shared_ptr<Window> foundWhileBuilding;
+
+  void Layout() override {
+    events.push_back("Layout");
+    foundWhileBuilding = RuntimeGetImplicitWindow("Probe.ProbeWindow");
+    SetWidth(400);
+    SetHeight(300);
+  }
+  void CreateControls() override {
+    events.push_back("CreateControls");
+    if (build) build(*this);
+  }
+  void AddMenuHandlers(std::shared_ptr<Object> target) override {
+    events.push_back(target.get() == this ? "AddMenuHandlers(self)" : "AddMenuHandlers(other)");
+  }
+  void Event_Open() override {
+    events.push_back("Open");
+    if (onOpen) onOpen(*this);
+  }
+  void Event_Close() override { events.push_back("Close"); }
+};
+
+template <class C>
+std::shared_ptr<C> Add(Window& window, const std::string& name, std::string_view set) {
+  auto control = std::make_shared<C>();
+  window.AddControl(name, control);
+  RuntimeMassPropertySetter(*control, set);
+  return control;
+}
+
+std::shared_ptr<ProbeWindow> Build(std::function<void(ProbeWindow&)> build = {}) {
+  auto window = std::make_shared<ProbeWindow>();
+  window->build = std::move(build);
+  window->Constructor();
+  return window;
+}
+
+TEST(Window, ConstructorRunsTheCreationEventsInOrderAndIsFoundWhileBuilt) {
+  auto window = Build();
+  EXPECT_EQ(window->events, (std::vector<std::string>{"Layout", "CreateControls",
+                                                      "AddMenuHandlers(self)", "Open"}));
+  EXPECT_EQ(window->foundWhileBuilding, window);
+  EXPECT_EQ(RuntimeGetImplicitWindow("Probe.ProbeWindow"), window);
+  EXPECT_EQ(RuntimeGetImplicitWindow("Other.Other"), nullptr);
+}
+
+TEST(Window, ClosedWindowRunsCloseOnceAndIsNoLongerFound) {
+  auto window = Build();
+  window->Close();
+  window->Close();
+  EXPECT_EQ(std::count(window->events.begin(), window->events.end(), "Close"), 1);
+  EXPECT_EQ(RuntimeGetImplicitWindow("Probe.ProbeWindow"), nullptr);
+}
+
+TEST(Window, FailedConstructionLeavesNoOpenWindow) {
+  auto window = std::make_shared<ProbeWindow>();
+  window->build = [](ProbeWindow&) { throw NilObjectException("missing"); };
+  EXPECT_THROW(window->Constructor(), NilObjectException);
+  EXPECT_EQ(RuntimeGetImplicitWindow("Probe.ProbeWindow"), nullptr);
+}
+
+TEST(Window, ContentAreaIsTheSetSizeBelowTheMenuBar) {
+  auto bar = std::make_shared<MenuBar>();
+  auto file = std::make_shared<MenuItem>();
+  file->SetName("FileMenu");
+  file->SetText("&File");
+  bar->AddMenu(file);
+  auto window = Build();
+  window->SetMenuBar(bar);
+  window->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window->TopWidget()));
+  EXPECT_EQ(window->ContentWidget()->size(), QSize(400, 300));
+  ASSERT_NE(window->QtMenuBar(), nullptr);
+  EXPECT_GE(window->ContentWidget()->y(), window->QtMenuBar()->height());
+}
+
+inline constexpr GroupBoxSet kFrame{
+    .Name = "Frame", .Left = 100, .Top = 50, .Width = 200, .Height = 150, .Caption = "Frame"};
+inline constexpr LabelSet kInner{.Name = "Inner",
+                                 .Left = 110,
+                                 .Top = 83,
+                                 .Width = 80,
+                                 .Height = 20,
+                                 .Text = "inside",
+                                 .InitialParent = "Frame"};
+inline constexpr PagePanelSet kPages{
+    .Name = "Pages", .Left = 10, .Top = 10, .Width = 80, .Height = 80, .PanelCount = 3};
+inline constexpr CanvasSet kOnPage0{.Name = "P0",
+                                    .Left = 15,
+                                    .Top = 15,
+                                    .Width = 40,
+                                    .Height = 40,
+                                    .TabPanelIndex = 1,
+                                    .InitialParent = "Pages"};
+inline constexpr CanvasSet kOnPage2{.Name = "P2",
+                                    .Left = 15,
+                                    .Top = 15,
+                                    .Width = 40,
+                                    .Height = 40,
+                                    .TabPanelIndex = 3,
+                                    .InitialParent = "Pages"};
+
+TEST(Window, ChildrenSitAtWindowCoordinatesInsideTheirParent) {
+  std::shared_ptr<Label> inner;
+  std::shared_ptr<GroupBox> frame;
+  auto window = Build([&](ProbeWindow& w) {
+    frame = Add<GroupBox>(w, "Frame", SetOf<kFrame>());
+    inner = Add<Label>(w, "Inner", SetOf<kInner>());
+  });
+  EXPECT_EQ(inner->Widget()->parentWidget(), frame->Widget());
+  EXPECT_EQ(inner->Widget()->pos(), QPoint(10, 33));
+  EXPECT_EQ(inner->Widget()->mapTo(window->ContentWidget(), QPoint(0, 0)), QPoint(110, 83));
+}
+
+TEST(Window, PagePanelShowsOnlyTheSelectedPage) {
+  std::shared_ptr<PagePanel> pages;
+  std::shared_ptr<Canvas> p0, p2;
+  auto window = Build([&](ProbeWindow& w) {
+    pages = Add<PagePanel>(w, "Pages", SetOf<kPages>());
+    p0 = Add<Canvas>(w, "P0", SetOf<kOnPage0>());
+    p2 = Add<Canvas>(w, "P2", SetOf<kOnPage2>());
+  });
+  window->Show();
+  EXPECT_TRUE(p0->Widget()->isVisible());
+  EXPECT_FALSE(p2->Widget()->isVisible());
+  pages->SetSelectedPanelIndex(2);
+  EXPECT_FALSE(p0->Widget()->isVisible());
+  EXPECT_TRUE(p2->Widget()->isVisible());
+  EXPECT_EQ(p2->Widget()->mapTo(window->ContentWidget(), QPoint(0, 0)), QPoint(15, 15));
+}
+
+TEST(Window, LookupsByNameAndIndexAndTheCastTest) {
+  std::shared_ptr<Canvas> second;
+  auto window = Build([&](ProbeWindow& w) {
+    for (int index : {5, 1, 0}) {
+      auto member = std::make_shared<Canvas>();
+      member->SetIndex(index);
+      w.AddControl("Gauge", member);
+      if (index == 1) second = member;
+    }
+    w.AddControl("Caption", std::make_shared<Label>());
+  });
+  EXPECT_EQ(window->ControlByNameIndex("Gauge", 1), second);
+  EXPECT_EQ(window->ControlByNameIndex("Gauge", 1), window->ControlByNameIndex("Gauge", 1));
+  EXPECT_THROW(window->ControlByNameIndex("Gauge", 4), NilObjectException);
+  EXPECT_THROW(window->ControlByName("Nothing"), NilObjectException);
+  EXPECT_NE(RuntimeCast<Label>(window->ControlByName("Caption")), nullptr);
+  EXPECT_THROW(RuntimeCast<Canvas>(window->ControlByName("Caption")), IllegalCastException);
+}
+
+// ---- Events ----
+
+struct Recorder {
+  std::vector<std::string> calls;
+};
+
+TEST(RadioButton, SelectingFromCodeRunsOnlyTheSelectedButtonsActionBeforeReturning) {
+  std::shared_ptr<RadioButton> a, b;
+  std::vector<std::string> calls;
+  auto window = Build([&](ProbeWindow& w) {
+    auto group = std::make_shared<GroupBox>();
+    w.AddControl("Group", group);
+    group->SetWidth(200);
+    group->SetHeight(100);
+    for (auto* button : {&a, &b}) {
+      *button = std::make_shared<RadioButton>();
+      w.AddControl(button == &a ? "A" : "B", *button);
+      (*button)->SetInitialParent("Group");
+      (*button)->SetTop(button == &a ? 20 : 50);
+      (*button)->SetWidth(100);
+      (*button)->SetHeight(20);
+      (*button)->SetCaption(button == &a ? "50 Hz" : "60 Hz");
+      RuntimeAddEventHandler(**button, EventNumber::Action,
+                             ActionDelegate([&calls](const std::shared_ptr<Control>& sender) {
+                               calls.push_back(sender->Name());
+                             }));
+    }
+  });
+  a->SetValue(true);
+  EXPECT_EQ(calls, std::vector<std::string>{"A"});
+  b->SetValue(true);
+  EXPECT_EQ(calls, (std::vector<std::string>{"A", "B"}));
+  EXPECT_FALSE(a->Value());
+  EXPECT_TRUE(b->Value());
+  b->SetValue(true);  // already selected: nothing new
+  EXPECT_EQ(calls.size(), 2u);
+
+  // A click selects too and raises Action for the clicked button only.
+  window->Show();
+  QTest::mouseClick(static_cast<QRadioButton*>(a->Widget()), Qt::LeftButton, {}, QPoint(8, 10));
+  EXPECT_EQ(calls, (std::vector<std::string>{"A", "B", "A"}));
+  EXPECT_FALSE(b->Value());
+}
+
+TEST(PushButton, DisabledButtonRaisesNoActionAndEnterPressesTheDefault) {
+  std::shared_ptr<PushButton> ok;
+  int presses = 0;
+  auto window = Build([&](ProbeWindow& w) {
+    ok = std::make_shared<PushButton>();
+    w.AddControl("OKButton", ok);
+    ok->SetWidth(80);
+    ok->SetHeight(20);
+    ok->SetDefault(true);
+    RuntimeAddEventHandler(*ok, EventNumber::Action,
+                           ActionDelegate([&](const std::shared_ptr<Control>&) { ++presses; }));
+  });
+  window->Show();
+  QTest::keyClick(window->TopWidget(), Qt::Key_Return);
+  EXPECT_EQ(presses, 1);
+  ok->SetEnabled(false);
+  ok->Push();
+  QTest::keyClick(window->TopWidget(), Qt::Key_Return);
+  EXPECT_EQ(presses, 1);
+}
+
+TEST(Canvas, RefreshPaintsTheCanvasAndTheCanvasesInsideIt) {
+  std::shared_ptr<Canvas> outer, inner;
+  std::vector<std::string> painted;
+  auto paint = PaintDelegate([&](const std::shared_ptr<Control>& sender, Graphics&,
+                                 const std::vector<Rect>&) { painted.push_back(sender->Name()); });
+  auto window = Build([&](ProbeWindow& w) {
+    outer = std::make_shared<Canvas>();
+    w.AddControl("Outer", outer);
+    outer->SetWidth(100);
+    outer->SetHeight(100);
+    inner = std::make_shared<Canvas>();
+    w.AddControl("Inner", inner);
+    inner->SetInitialParent("Outer");
+    inner->SetLeft(10);
+    inner->SetTop(10);
+    inner->SetWidth(20);
+    inner->SetHeight(20);
+    RuntimeAddEventHandler(*outer, EventNumber::Paint, paint);
+    RuntimeAddEventHandler(*inner, EventNumber::Paint, paint);
+  });
+  window->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window->TopWidget()));
+  painted.clear();
+  outer->Refresh(true);
+  EXPECT_NE(std::find(painted.begin(), painted.end(), "Outer"), painted.end());
+  EXPECT_NE(std::find(painted.begin(), painted.end(), "Inner"), painted.end());
+}
+
+TEST(Canvas, BackdropIsShownWithoutAPaintHandler) {
+  std::shared_ptr<Canvas> canvas;
+  auto window = Build([&](ProbeWindow& w) {
+    canvas = std::make_shared<Canvas>();
+    w.AddControl("Meter", canvas);
+    canvas->SetWidth(20);
+    canvas->SetHeight(10);
+  });
+  auto picture = std::make_shared<Picture>(20, 10);
+  picture->Image().fill(QColor(0, 0, 200));
+  canvas->SetBackdrop(picture);
+  window->Show();
+  const QImage shot = canvas->Widget()->grab().toImage();
+  EXPECT_EQ(QColor(shot.pixel(5, 5)), QColor(0, 0, 200));
+}
+
+TEST(Runtime, ExceptionInAHandlerReachesTheUnhandledHandlerAndKeepsEarlierChanges) {
+  std::vector<std::string> reports;
+  SetUnhandledExceptionReporter([&](const std::string& className, const std::string& message) {
+    reports.push_back(className + ": " + message);
+  });
+  std::shared_ptr<PushButton> button;
+  int changed = 0;
+  auto window = Build([&](ProbeWindow& w) {
+    button = std::make_shared<PushButton>();
+    w.AddControl("Start", button);
+    button->SetWidth(50);
+    button->SetHeight(20);
+    RuntimeAddEventHandler(*button, EventNumber::Action,
+                           ActionDelegate([&](const std::shared_ptr<Control>&) {
+                             changed = 1;
+                             throw NilObjectException("no meter");
+                           }));
+  });
+  window->Show();
+  QTest::mouseClick(static_cast<QAbstractButton*>(button->Widget()), Qt::LeftButton);
+  EXPECT_EQ(changed, 1);
+  EXPECT_EQ(reports, std::vector<std::string>{"NilObjectException: no meter"});
+  SetUnhandledExceptionReporter(nullptr);
+}
+
+// ---- Timers ----
+
+TEST(Timer, RepeatsWhileEnabledAndStopsWhenDisabled) {
+  auto shared = std::make_shared<Timer>();
+  Timer& timer = *shared;
+  int ticks = 0;
+  RuntimeAddEventHandler(timer, EventNumber::TimerAction,
+                         ActionDelegate([&](const std::shared_ptr<Control>&) { ++ticks; }));
+  timer.SetRunMode(Timer::Multiple);
+  timer.SetPeriod(500);
+  timer.SetEnabled(true);
+  timer.Fire();
+  timer.Fire();
+  EXPECT_EQ(ticks, 2);
+  timer.SetEnabled(false);
+  timer.Fire();
+  EXPECT_EQ(ticks, 2);
+}
+
+TEST(Timer, OneActionAtATimeAndSingleModeFiresOnce) {
+  auto timer = std::make_shared<Timer>();
+  int ticks = 0;
+  RuntimeAddEventHandler(*timer, EventNumber::TimerAction,
+                         ActionDelegate([&](const std::shared_ptr<Control>& sender) {
+                           ++ticks;
+                           // A tick falling due inside the handler (a modal wait) is skipped.
+                           RuntimeCast<Timer>(sender)->Fire();
+                         }));
+  timer->SetEnabled(true);
+  timer->Fire();
+  EXPECT_EQ(ticks, 1);
+  timer->SetRunMode(Timer::Single);
+  timer->Fire();
+  timer->Fire();
+  EXPECT_EQ(ticks, 2);
+}
+
+// ---- Menus ----
+
+TEST(Menu, LookupSearchesTheWholeTreeAndChildOnlyDirectChildren) {
+  auto bar = std::make_shared<MenuBar>();
+  auto help = std::make_shared<MenuItem>();
+  help->SetName("Help");
+  bar->AddMenu(help);
+  auto about = std::make_shared<MenuItem>();
+  about->SetName("HelpAboutQuorvel");
+  help->AddMenu(about);
+  EXPECT_EQ(bar->Lookup("HelpAboutQuorvel"), about);
+  EXPECT_EQ(bar->Child("HelpAboutQuorvel"), nullptr);
+  EXPECT_EQ(bar->Child("Help"), help);
+  EXPECT_EQ(bar->Lookup("Nothing"), nullptr);
+  EXPECT_THROW(bar->AddMenu(nullptr), NilObjectException);
+}
+
+TEST(Menu, ChoosingAnItemRunsItsWindowHandlerAndTheQuitItemQuits) {
+  auto window = Build();
+  int abouts = 0;
+  window->AddMenuHandler("HelpAboutQuorvel", [&] { return ++abouts, true; });
+  auto about = std::make_shared<MenuItem>();
+  about->SetName("HelpAboutQuorvel");
+  auto other = std::make_shared<MenuItem>();
+  other->SetName("Other");
+  EXPECT_TRUE(window->ChooseMenuItem(about));
+  EXPECT_FALSE(window->ChooseMenuItem(other));
+  EXPECT_EQ(abouts, 1);
+  EXPECT_FALSE(RuntimeQuitRequested());
+  EXPECT_TRUE(window->ChooseMenuItem(std::make_shared<QuitMenuItem>()));
+  EXPECT_TRUE(RuntimeQuitRequested());
+  QuitApplication(3);  // a second quit does no harm and keeps the first code
+  EXPECT_EQ(RuntimeExit(), 0);
+}
+
+TEST(Color, RGBAComparesAllFourParts) {
+  EXPECT_EQ(RuntimeRGBA(16, 255, 105, 0), Color(0x0010FF69));
+  EXPECT_FALSE(RuntimeRGBA(255, 0, 0, 0) == RuntimeRGBA(255, 0, 0, 1));
+  EXPECT_EQ(RuntimeRGBA(255, 0, 0, 0).ToQColor(), QColor(255, 0, 0, 255));
+}
+
+}  // namespace
