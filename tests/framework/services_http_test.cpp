@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <thread>
@@ -28,6 +29,13 @@ using namespace std::chrono_literals;
 
 // Upper bound on how long any server behaviour keeps a connection, so a test can never hang.
 constexpr auto kServerLimit = 10s;
+
+// A proxy set in the environment must not carry the requests to our own loopback servers.
+const bool kLoopbackBypassesProxy = [] {
+  setenv("no_proxy", "127.0.0.1,localhost", 1);
+  setenv("NO_PROXY", "127.0.0.1,localhost", 1);
+  return true;
+}();
 
 // A one-connection-at-a-time server on 127.0.0.1 with a port of its own. It reads the request
 // head, then hands the connection to the behaviour under test.
@@ -253,23 +261,22 @@ TEST(SendSyncTest, NoHandlerRunsWhileItWaits) {
   EXPECT_EQ(queuedRuns, 1);
 }
 
-// A self-signed certificate for 127.0.0.1 that no system store trusts.
+// A self-signed certificate for 127.0.0.1, valid 2000 to 2100, that no system store trusts.
 const char kCertificate[] = R"(-----BEGIN CERTIFICATE-----
-MIIBmjCCAUGgAwIBAgIUEA2/L686p5xRjeGgMOtjNzsE+AAwCgYIKoZIzj0EAwIw
-FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIxMjEzMzI0OVoYDzIxMjYxMTE4
-MTMzMjQ5WjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO
-PQMBBwNCAAROf2gmy6Tx8n4HPA8tlfRnwHfcS3D/GzHdKRg9HBS6jgdMlhxdfy1I
-dq6oBFCq7QRefrEqR1iwJ/2ycagzyRtio28wbTAdBgNVHQ4EFgQUycnKCvLMZn6n
-PLpqEeNjoUOTtpIwHwYDVR0jBBgwFoAUycnKCvLMZn6nPLpqEeNjoUOTtpIwDwYD
-VR0TAQH/BAUwAwEB/zAaBgNVHREEEzARhwR/AAABgglsb2NhbGhvc3QwCgYIKoZI
-zj0EAwIDRwAwRAIgfWIFvg/b2QS1HvkqYV7Vr2yv/DOT2JaBFH5bgqxgG68CIERu
-ltBbu9CEKKqTqg8acmtixEUaG3l9fm++IiTaBoAu
+MIIBZzCCAQ6gAwIBAgICEAAwCgYIKoZIzj0EAwIwFDESMBAGA1UEAwwJMTI3LjAu
+MC4xMCAXDTAwMDEwMTAwMDAwMFoYDzIxMDAwMTAxMDAwMDAwWjAUMRIwEAYDVQQD
+DAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjOPQMBBwNCAAQo7WK5P8feetpj
+iy7sDtC826NsPWO+jpK0ZHzg85nfMhi+Nj8vLwPQN+twsMDuv9ZZu5OYhEXvVqp7
+m7UxKtuzo04wTDAaBgNVHREEEzARhwR/AAABgglsb2NhbGhvc3QwDwYDVR0TAQH/
+BAUwAwEB/zAdBgNVHQ4EFgQU9TzBCDtS6y9g7LK2t6XjT7BXvLgwCgYIKoZIzj0E
+AwIDRwAwRAIgcSq8pqEoypUCpgWTDWIqIvj/ZrFMzhyKrfWoGKjWOQsCIFBNI5TI
+kL7AoTIM8pdjHWrIbUqAuRcPnLyyf6qSJPFQ
 -----END CERTIFICATE-----
 )";
 const char kPrivateKey[] = R"(-----BEGIN PRIVATE KEY-----
-MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgYaL14ZAcbhkydll5
-Nbf1AGCJTk9FwS9ZjbPSAMHDPZyhRANCAAROf2gmy6Tx8n4HPA8tlfRnwHfcS3D/
-GzHdKRg9HBS6jgdMlhxdfy1Idq6oBFCq7QRefrEqR1iwJ/2ycagzyRti
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgizDxAZeVRN5wW1Sd
+WBOWK8+4+iSE5Ymn2LXorM+QZwOhRANCAAQo7WK5P8feetpjiy7sDtC826NsPWO+
+jpK0ZHzg85nfMhi+Nj8vLwPQN+twsMDuv9ZZu5OYhEXvVqp7m7UxKtuz
 -----END PRIVATE KEY-----
 )";
 
