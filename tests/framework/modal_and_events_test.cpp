@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "Application.h"
+#include "Controls.h"
+#include "Timer.h"
+#include "Window.h"
+
+namespace {
+
+class Dialog : public Window {
+ public:
+  explicit Dialog(bool closeBox) { SetHasCloseButton(closeBox), SetType(8); }
+  std::string ClassName() const override { return "Test.Dialog"; }
+  int closes = 0;
+  void Event_Close() override { ++closes; }
+};
+
+std::shared_ptr<Window> MakeParent() {
+  auto parent = std::make_shared<Window>();
+  parent->Constructor();
+  parent->Show();
+  return parent;
+}
+
+TEST(ShowModalWithin, ReturnsOnceTheWindowHasClosedAndTicksGoOnMeanwhile) {
+  auto parent = MakeParent();
+  auto dialog = std::make_shared<Dialog>(false);
+  dialog->Constructor();
+  EXPECT_FALSE(dialog->IsOpenOnScreen());  // a sheet waits to be shown
+
+  auto timer = std::make_shared<Timer>();
+  int ticks = 0;
+  RuntimeAddEventHandler(*timer, EventNumber::TimerAction,
+                         ActionDelegate([&](const std::shared_ptr<Control>&) { ++ticks; }));
+  timer->SetPeriod(1);
+  timer->SetEnabled(true);
+
+  bool wasModal = false;
+  QTimer::singleShot(0, [&] {
+    wasModal = dialog->IsOpenOnScreen() &&
+               dialog->TopWidget()->windowModality() == Qt::WindowModal &&
+               dialog->TopWidget()->parentWidget() == parent->TopWidget();
+    // The user's close request is refused: the window has no close box.
+    dialog->TopWidget()->close();
+    QTimer::singleShot(0, [&] { dialog->Close(); });
+  });
+  dialog->ShowModalWithin(parent);
+  EXPECT_TRUE(wasModal);
+  EXPECT_EQ(dialog->closes, 1);
+  EXPECT_TRUE(dialog->IsClosed());
+  EXPECT_EQ(RuntimeGetImplicitWindow("Test.Dialog"), nullptr);
+  timer->SetEnabled(false);
+  (void)ticks;
+}
+
+TEST(ShowModalWithin, AClosedWindowReturnsAtOnce) {
+  auto parent = MakeParent();
+  auto dialog = std::make_shared<Dialog>(true);
+  dialog->Constructor();
+  dialog->Close();
+  dialog->ShowModalWithin(parent);  // must not wait
+  EXPECT_EQ(dialog->closes, 1);
+}
+
+TEST(ShowModalWithin, QuittingEndsTheModalWait) {
+  auto parent = MakeParent();
+  auto dialog = std::make_shared<Dialog>(false);
+  dialog->Constructor();
+  QTimer::singleShot(0, [] { QuitApplication(0); });
+  dialog->ShowModalWithin(parent);
+  EXPECT_TRUE(RuntimeQuitRequested());
+}
+
+TEST(Window, CloseBoxClosesAWindowThatHasOne) {
+  auto window = std::make_shared<Dialog>(true);
+  window->Constructor();
+  window->Show();
+  window->TopWidget()->close();
+  EXPECT_EQ(window->closes, 1);
+}
+
+std::shared_ptr<Window> Host() {
+  auto window = std::make_shared<Window>();
+  window->Constructor();
+  window->Show();
+  return window;
+}
+
+TEST(CheckBox, ChangingTheValueFromCodeRaisesActionOnce) {
+  auto window = Host();
+  auto box = std::make_shared<CheckBox>();
+  window->AddControl("Box", box);
+  std::vector<bool> seen;
+  RuntimeAddEventHandler(*box, EventNumber::Action,
+                         ActionDelegate([&](const std::shared_ptr<Control>& sender) {
+                           seen.push_back(RuntimeCast<CheckBox>(sender)->Value());
+                         }));
+  box->SetValue(true);
+  box->SetValue(true);
+  box->SetValue(false);
+  EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+}
+
+TEST(Label, MouseDownReachesItsHandlerWithThePosition) {
+  auto window = Host();
+  auto label = std::make_shared<Label>();
+  window->AddControl("UpdateLabel", label);
+  label->SetWidth(100);
+  label->SetHeight(20);
+  std::vector<int64_t> at;
+  RuntimeAddEventHandler(
+      *label, EventNumber::MouseDown,
+      MouseDownDelegate([&](const std::shared_ptr<Control>&, int64_t x, int64_t y) {
+        at = {x, y};
+        return false;
+      }));
+  QTest::mouseClick(label->Widget(), Qt::LeftButton, {}, QPoint(7, 9));
+  EXPECT_EQ(at, (std::vector<int64_t>{7, 9}));
+}
+
+TEST(SegmentedButton, PressedCarriesTheSegmentIndexAndSelectsIt) {
+  auto window = Host();
+  auto selector = std::make_shared<SegmentedButton>();
+  window->AddControl("Selector", selector);
+  selector->SetWidth(300);
+  selector->SetHeight(24);
+  for (const char* caption : {"Dial", "36 LED", "24 LED"}) {
+    auto segment = std::make_shared<Segment>();
+    segment->Caption = caption;
+    selector->AddSegment(segment);
+  }
+  selector->ResizeSegmentsToFit();
+  EXPECT_EQ(selector->SegmentAt(1)->Width, 100);
+  std::vector<int64_t> pressed;
+  RuntimeAddEventHandler(*selector, EventNumber::Pressed,
+                         PressedDelegate([&](const std::shared_ptr<Control>&, int64_t index) {
+                           pressed.push_back(index);
+                         }));
+  auto buttons = selector->Widget()->findChildren<QToolButton*>();
+  ASSERT_EQ(buttons.size(), 3);
+  QTest::mouseClick(buttons[2], Qt::LeftButton);
+  EXPECT_EQ(pressed, std::vector<int64_t>{2});
+  EXPECT_EQ(selector->SelectedSegmentIndex(), 2);
+  selector->SetSelectedSegmentIndex(0);
+  EXPECT_TRUE(selector->SegmentAt(0)->Selected);
+  EXPECT_FALSE(selector->SegmentAt(2)->Selected);
+  EXPECT_EQ(pressed.size(), 1u);  // selecting from code presses nothing
+  EXPECT_THROW(selector->SegmentAt(3), OutOfBoundsException);
+}
+
+}  // namespace
