@@ -177,6 +177,33 @@ TEST(PictureFromDataTest, DataThatIsNotAWholePngRaisesNilObject) {
   EXPECT_EQ(Picture::FromData(MemoryBlock(png + "trailing"))->Width(), 64);
 }
 
+uint32_t Crc32(const std::string& bytes, size_t offset, size_t length) {
+  uint32_t c = 0xFFFFFFFFu;
+  for (size_t i = offset; i < offset + length; ++i) {
+    c ^= static_cast<unsigned char>(bytes[i]);
+    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+  }
+  return c ^ 0xFFFFFFFFu;
+}
+
+// The PNG of an 8 x 8 picture with another size written into its header (checksum fixed).
+std::string WithDeclaredSize(uint32_t width, uint32_t height) {
+  std::string png = EncodePng(Quadrants(8, 8));
+  for (const auto& [offset, value] : {std::pair{16, width}, std::pair{20, height}}) {
+    for (int i = 0; i < 4; ++i) png[size_t(offset + i)] = char(value >> (24 - 8 * i));
+  }
+  const uint32_t crc = Crc32(png, 12, 17);  // type and data of IHDR
+  for (int i = 0; i < 4; ++i) png[size_t(29 + i)] = char(crc >> (24 - 8 * i));
+  return png;
+}
+
+TEST(PictureFromDataTest, HugeDeclaredSizeRaisesNilObject) {
+  // The rewritten file is well formed: with its true size it decodes.
+  EXPECT_EQ(Picture::FromData(MemoryBlock(WithDeclaredSize(8, 8)))->Width(), 8);
+  // 60000 x 60000 pixels would take 14 GB once decoded.
+  EXPECT_THROW(Picture::FromData(MemoryBlock(WithDeclaredSize(60000, 60000))), NilObjectException);
+}
+
 TEST(PictureTest, SizedPicturesAreTransparent) {
   const Picture picture(30, 20);
   EXPECT_EQ(picture.Width(), 30);
