@@ -88,8 +88,8 @@ QImage DrawLogo() {
 
   SideArrow(p, -1);
   SideArrow(p, 1);
-  FillTextCentred(p, "SLOW", 10, OnDial(-90, 48) + QPointF(-2, -2), kRed);
-  FillTextCentred(p, "FAST", 10, OnDial(90, 48) + QPointF(2, -2), kRed);
+  FillTextCentred(p, "SLOW", 10, OnDial(-90, 48) + QPointF(-2, -7), kRed);
+  FillTextCentred(p, "FAST", 10, OnDial(90, 48) + QPointF(2, -7), kRed);
   FillTextCentred(p, "SYNCHROSCOPE", 8.5, kCentre + QPointF(0, 34), Qt::black);
 
   // Short wedge pointer straight up, on a grey hub with a slotted screw.
