@@ -57,7 +57,7 @@ void Delta(QPainter& p, QPointF centre, double radius) {
 }
 
 // A breaker: the fixed contact marked "x", the moving contact a dot with the blade hinged on
-// it. Closed, the blade lies in line; open, it swings `tilt` degrees to the side `side`.
+// it. Closed, the blade lies in line; open, it swings 21 degrees aside (side -1 left, +1 right).
 void Breaker(QPainter& p, QPointF cross, QPointF hinge, bool closed, double side) {
   const QColor colour = closed ? kClosed : kOpen;
   QPointF tip = cross;

@@ -33,7 +33,7 @@ void FillTextAt(QPainter& painter, const QString& text, double capHeight, double
 // A disc of the given diameter centred on `centre`, without outline.
 void FillDisc(QPainter& painter, QPointF centre, double diameter, const QColor& colour);
 
-// A filled arrow head with its tip at `tip`, pointing along `direction` (degrees, 0 = +x,
-// counter-clockwise as seen on screen is negative y).
+// A filled arrow head with its tip at `tip`, pointing along `directionDegrees` (0 points
+// right, 90 points down).
 void FillArrowHead(QPainter& painter, QPointF tip, double directionDegrees, double length,
                    double width, const QColor& colour);
