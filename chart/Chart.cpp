@@ -2,7 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QStringList>
+#include <QStaticText>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -31,24 +31,6 @@ namespace {
 // Room between a text and the edges of its box.
 constexpr double kTextMarginX = 2;
 constexpr double kTextMarginY = 0;
-
-QPainterPath RoundedRect(const QRectF& r, const double radii[4]) {
-  const double limit = std::min(r.width(), r.height()) / 2;
-  double k[4];
-  for (int i = 0; i < 4; ++i) k[i] = std::clamp(radii[i], 0.0, limit);
-  QPainterPath path;
-  path.moveTo(r.left() + k[0], r.top());
-  path.lineTo(r.right() - k[1], r.top());
-  path.arcTo(r.right() - 2 * k[1], r.top(), 2 * k[1], 2 * k[1], 90, -90);
-  path.lineTo(r.right(), r.bottom() - k[2]);
-  path.arcTo(r.right() - 2 * k[2], r.bottom() - 2 * k[2], 2 * k[2], 2 * k[2], 0, -90);
-  path.lineTo(r.left() + k[3], r.bottom());
-  path.arcTo(r.left(), r.bottom() - 2 * k[3], 2 * k[3], 2 * k[3], 270, -90);
-  path.lineTo(r.left(), r.top() + k[0]);
-  path.arcTo(r.left(), r.top(), 2 * k[0], 2 * k[0], 180, -90);
-  path.closeSubpath();
-  return path;
-}
 
 std::string Printed(const char* format, int precision, double value) {
   const int size = std::snprintf(nullptr, 0, format, precision, value);
@@ -88,17 +70,23 @@ void CDTextBoxMBS::PaintAt(QPainter& painter, QPointF anchor, int64_t alignment)
   const QFont font = FontFor(font_, fontsize_);
   const QFontMetricsF metrics(font);
   const QString text = QString::fromStdString(text_);
-  QStringList lines;
+  std::vector<QStaticText> lines;
+  const auto addLine = [&](const QString& line) {
+    QStaticText prepared(line);
+    prepared.setTextFormat(Qt::PlainText);
+    prepared.prepare(QTransform(), font);
+    lines.push_back(prepared);
+  };
   if (vertical_) {
-    for (const QChar ch : text) lines << QString(ch);
+    for (const QChar ch : text) addLine(QString(ch));
   } else {
-    lines << text;
+    addLine(text);
   }
   double textWidth = 0;
-  for (const QString& line : lines)
-    textWidth = std::max(textWidth, metrics.horizontalAdvance(line));
+  for (const QStaticText& line : lines) textWidth = std::max(textWidth, line.size().width());
   const double lineHeight = metrics.ascent() + metrics.descent();
-  const QSizeF box(textWidth + 2 * kTextMarginX, lineHeight * lines.size() + 2 * kTextMarginY);
+  const QSizeF box(textWidth + 2 * kTextMarginX,
+                   lineHeight * double(lines.size()) + 2 * kTextMarginY);
 
   if (alignment < 1 || alignment > 9) alignment = 7;
   const int column = int((alignment - 1) % 3);                  // 0 left, 1 centre, 2 right
@@ -109,21 +97,21 @@ void CDTextBoxMBS::PaintAt(QPainter& painter, QPointF anchor, int64_t alignment)
   painter.translate(anchor);
   if (std::isfinite(angle_) && angle_ != 0) painter.rotate(-angle_);
   if (hasBackground_) {
-    QPainterPath shape;
-    shape.addRect(rect);
-    if (!IsInvisible(bgColor_)) painter.fillPath(shape, BrushOf(bgColor_, rect));
-    PaintBevel(painter, shape, raisedEffect_);
-    if (edgeColor_ != kSameAsFill) PaintEdge(painter, shape, edgeColor_);
+    const Outline outline{rect, {}};
+    if (!IsInvisible(bgColor_)) painter.fillRect(rect, BrushOf(bgColor_, rect));
+    const bool edged = edgeColor_ != kSameAsFill && !IsInvisible(edgeColor_);
+    if (edged) PaintEdge(painter, outline, edgeColor_);
+    // The bevel lies inside the edge line.
+    PaintBevel(painter, edged ? outline.Inset(1) : outline, raisedEffect_);
   }
   if (!IsInvisible(fontcolor_)) {
     painter.setFont(font);
     painter.setPen(ColorOf(fontcolor_));
-    double baseline = rect.top() + kTextMarginY + metrics.ascent();
-    for (const QString& line : lines) {
-      const double x =
-          rect.left() + kTextMarginX + (textWidth - metrics.horizontalAdvance(line)) / 2;
-      painter.drawText(QPointF(x, baseline), line);
-      baseline += lineHeight;
+    double top = rect.top() + kTextMarginY;
+    for (const QStaticText& line : lines) {
+      const double x = rect.left() + kTextMarginX + (textWidth - line.size().width()) / 2;
+      painter.drawStaticText(QPointF(x, top), line);
+      top += lineHeight;
     }
   }
   painter.restore();
@@ -201,45 +189,31 @@ PicturePtr CDBaseChartMBS::makeChartPicture() {
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  const QRectF full(0, 0, double(width_), double(height_));
-  QPainterPath frame;
+  Outline frame{QRectF(0, 0, double(width_), double(height_)), {}};
   if (rounded_) {
-    const double radii[4] = {double(radii_[0]), double(radii_[1]), double(radii_[2]),
-                             double(radii_[3])};
-    frame = RoundedRect(full, radii);
-    if (!IsInvisible(extColor_)) painter.fillRect(full, BrushOf(extColor_, full));
-  } else {
-    frame.addRect(full);
+    for (int i = 0; i < 4; ++i) frame.radii[i] = double(radii_[i]);
   }
-  if (!IsInvisible(bgColor_)) painter.fillPath(frame, BrushOf(bgColor_, full));
+  if (!IsInvisible(bgColor_)) painter.fillRect(frame.rect, BrushOf(bgColor_, frame.rect));
 
-  painter.save();
-  painter.setClipPath(frame);
   PaintFace(painter);
   for (const Layer& layer : layers_) {
     if (layer.text) layer.text->Paint(painter);
     if (layer.pointer) PaintPointer(painter, *layer.pointer);
   }
   PaintOverlay(painter);
-  painter.restore();
 
-  PaintEdge(painter, frame, edgeColor_);
-  QPainterPath inner;
-  if (!IsInvisible(edgeColor_)) {
-    // The bevel lies inside the edge line.
-    const QRectF in = full.adjusted(1, 1, -1, -1);
-    const double radii[4] = {
-        std::max(0.0, double(radii_[0]) - 1), std::max(0.0, double(radii_[1]) - 1),
-        std::max(0.0, double(radii_[2]) - 1), std::max(0.0, double(radii_[3]) - 1)};
-    if (rounded_) {
-      inner = RoundedRect(in, radii);
-    } else {
-      inner.addRect(in);
-    }
-  } else {
-    inner = frame;
+  // Whatever lies outside the rounded corners takes the exterior colour; painting it last
+  // spares clipping everything before to the frame.
+  if (rounded_ && !IsInvisible(extColor_)) {
+    QPainterPath outside;
+    outside.addRect(frame.rect);
+    outside.addPath(frame.Path());
+    outside.setFillRule(Qt::OddEvenFill);
+    painter.fillPath(outside, BrushOf(extColor_, frame.rect));
   }
-  PaintBevel(painter, inner, raisedEffect_);
+  PaintEdge(painter, frame, edgeColor_);
+  // The bevel lies inside the edge line.
+  PaintBevel(painter, IsInvisible(edgeColor_) ? frame : frame.Inset(1), raisedEffect_);
   return picture;
 }
 

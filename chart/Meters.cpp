@@ -1,6 +1,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygonF>
+#include <QStaticText>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -65,19 +66,21 @@ void FillShape(QPainter& painter, const QPainterPath& shape, int64_t fill, int64
   }
 }
 
+// A scale label, laid out once however often it is drawn.
 struct Label {
-  QString text;
+  QStaticText text;
   QSizeF size;
 };
 
-Label MeasureLabel(const QFontMetricsF& metrics, const std::string& text) {
-  const QString s = QString::fromStdString(text);
-  return Label{s, QSizeF(metrics.horizontalAdvance(s), metrics.ascent() + metrics.descent())};
+Label MeasureLabel(const QFont& font, const QFontMetricsF& metrics, const std::string& text) {
+  QStaticText prepared(QString::fromStdString(text));
+  prepared.setTextFormat(Qt::PlainText);
+  prepared.prepare(QTransform(), font);
+  return Label{prepared, QSizeF(prepared.size().width(), metrics.ascent() + metrics.descent())};
 }
 
-void DrawLabel(QPainter& painter, const QFontMetricsF& metrics, const Label& label,
-               QPointF topLeft) {
-  painter.drawText(topLeft + QPointF(0, metrics.ascent()), label.text);
+void DrawLabel(QPainter& painter, const Label& label, QPointF topLeft) {
+  painter.drawStaticText(topLeft, label.text);
 }
 
 }  // namespace
@@ -246,17 +249,23 @@ void CDAngularMeterMBS::PaintScale(QPainter& painter) const {
     painter.drawPath(arc);
   }
   const TickLengths lengths = Lengths();
-  for (const Tick& tick : DialTicks()) {
-    const int64_t width = TickWidth(tick.level);
+  const std::vector<Tick> ticks = DialTicks();
+  for (const TickLevel level : {TickLevel::kMicro, TickLevel::kMinor, TickLevel::kMajor}) {
+    const int64_t width = TickWidth(level);
     if (width <= 0) continue;
-    const double a = AngleOf(tick.value);
-    const double length = tick.level == TickLevel::kMajor   ? lengths.major
-                          : tick.level == TickLevel::kMinor ? lengths.minor
-                                                            : lengths.micro;
+    const double length = level == TickLevel::kMajor   ? lengths.major
+                          : level == TickLevel::kMinor ? lengths.minor
+                                                       : lengths.micro;
     // An odd width on whole pixels, so that upright and level ticks stay sharp.
     const QPointF snap = width % 2 == 1 ? QPointF(0.5, 0.5) : QPointF(0, 0);
-    painter.setPen(QPen(line, double(width), Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(Polar(center, r, a) + snap, Polar(center, r - length, a) + snap);
+    QVector<QLineF> lines;
+    for (const Tick& tick : ticks) {
+      if (tick.level != level) continue;
+      const double a = AngleOf(tick.value);
+      lines << QLineF(Polar(center, r, a) + snap, Polar(center, r - length, a) + snap);
+    }
+    painter.setPen(QPen(line, double(std::min<int64_t>(width, 64)), Qt::SolidLine, Qt::FlatCap));
+    painter.drawLines(lines);
   }
 }
 
@@ -274,7 +283,7 @@ void CDAngularMeterMBS::PaintOverlay(QPainter& painter) const {
   for (const Tick& tick : DialTicks()) {
     if (tick.level != TickLevel::kMajor) continue;
     const double a = AngleOf(tick.value);
-    const Label label = MeasureLabel(metrics, ScaleLabel(tick.value));
+    const Label label = MeasureLabel(font, metrics, ScaleLabel(tick.value));
     const double rad = a * std::numbers::pi / 180.0;
     const double reach = std::abs(std::sin(rad)) * label.size.width() / 2 +
                          std::abs(std::cos(rad)) * label.size.height() / 2;
@@ -282,10 +291,10 @@ void CDAngularMeterMBS::PaintOverlay(QPainter& painter) const {
     const QPointF topLeft = mid - QPointF(label.size.width() / 2, label.size.height() / 2);
     painter.setPen(halo);
     for (const QPointF offset : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)}) {
-      DrawLabel(painter, metrics, label, topLeft + offset);
+      DrawLabel(painter, label, topLeft + offset);
     }
     painter.setPen(text);
-    DrawLabel(painter, metrics, label, topLeft);
+    DrawLabel(painter, label, topLeft);
   }
 }
 
@@ -303,11 +312,13 @@ void CDAngularMeterMBS::PaintPointer(QPainter& painter, const CDMeterPointerMBS&
   QPolygonF needle;
   needle << c + along * reach << c + across * half << c - along * tail + across * half * 0.7
          << c - along * tail - across * half * 0.7 << c - across * half << c + along * reach;
+  // Needle and hub are filled as one shape, so a see-through colour is not doubled where they
+  // overlap.
   QPainterPath shape;
+  shape.setFillRule(Qt::WindingFill);
   shape.addPolygon(needle);
-  QPainterPath hub;
-  hub.addEllipse(Circle(c, std::max(3.0, r * 0.075)));
-  FillShape(painter, shape.united(hub), pointer.FillColor(), pointer.EdgeColor());
+  shape.addEllipse(Circle(c, std::max(3.0, r * 0.075)));
+  FillShape(painter, shape, pointer.FillColor(), pointer.EdgeColor());
 }
 
 // ---- CDLinearMeterMBS ----
@@ -373,7 +384,7 @@ void CDLinearMeterMBS::PaintScale(QPainter& painter) const {
   const QColor line = ColorOf(kLineColor);
   painter.setBrush(Qt::NoBrush);
   // The bar's outline, heavier on the scale's side.
-  painter.setPen(QPen(QColor(0, 0, 0, 110), 1.0));
+  painter.setPen(QPen(QColor(128, 128, 128), 1.0));
   painter.drawRect(bar.adjusted(0.5, 0.5, -0.5, -0.5));
   QLineF axis;
   switch (axisPos_) {
@@ -434,7 +445,7 @@ void CDLinearMeterMBS::PaintScale(QPainter& painter) const {
       painter.drawLine(from, from - outward * length);
     }
     if (tick.level != TickLevel::kMajor) continue;
-    const Label label = MeasureLabel(metrics, ScaleLabel(tick.value));
+    const Label label = MeasureLabel(font, metrics, ScaleLabel(tick.value));
     const QPointF end = from + outward * kLabelGap;
     QPointF topLeft;
     switch (axisPos_) {
@@ -452,7 +463,7 @@ void CDLinearMeterMBS::PaintScale(QPainter& painter) const {
         break;
     }
     painter.setPen(ColorOf(kTextColor));
-    DrawLabel(painter, metrics, label, topLeft);
+    DrawLabel(painter, label, topLeft);
   }
 }
 
@@ -460,25 +471,48 @@ void CDLinearMeterMBS::PaintPointer(QPainter& painter, const CDMeterPointerMBS& 
   const double p = PositionOf(pointer.Value());
   if (!std::isfinite(p) || std::abs(p) > kFarAway) return;
   const QRectF bar = BarRect();
-  // A line across the bar and an arrowhead on the side away from the scale, pointing at it.
-  constexpr double kLine = 2;
+  // A line across the bar and an arrowhead on the side away from the scale, pointing at it,
+  // as one outline. Along: distance from the arrow's tip away from the bar; across: offset.
+  constexpr double kHalfLine = 1;
   constexpr double kHeadLength = 7;
   constexpr double kHeadHalf = 4.5;
-  QPainterPath shape;
-  QPolygonF head;
-  if (Vertical()) {
-    shape.addRect(QRectF(bar.left(), p - kLine / 2, bar.width(), kLine));
-    const double base = axisPos_ == 6 ? bar.left() : bar.right();
-    const double back = axisPos_ == 6 ? base - kHeadLength : base + kHeadLength;
-    head << QPointF(base, p) << QPointF(back, p - kHeadHalf) << QPointF(back, p + kHeadHalf);
-  } else {
-    shape.addRect(QRectF(p - kLine / 2, bar.top(), kLine, bar.height()));
-    const double base = axisPos_ == 2 ? bar.top() : bar.bottom();
-    const double back = axisPos_ == 2 ? base - kHeadLength : base + kHeadLength;
-    head << QPointF(p, base) << QPointF(p - kHeadHalf, back) << QPointF(p + kHeadHalf, back);
+  QPointF tip;
+  QPointF along;
+  QPointF across;
+  double span;
+  switch (axisPos_) {
+    case 6:
+      tip = QPointF(bar.left(), p);
+      along = QPointF(-1, 0);
+      across = QPointF(0, 1);
+      span = bar.width();
+      break;
+    case 8:
+      tip = QPointF(p, bar.bottom());
+      along = QPointF(0, 1);
+      across = QPointF(1, 0);
+      span = bar.height();
+      break;
+    case 2:
+      tip = QPointF(p, bar.top());
+      along = QPointF(0, -1);
+      across = QPointF(1, 0);
+      span = bar.height();
+      break;
+    default:
+      tip = QPointF(bar.right(), p);
+      along = QPointF(1, 0);
+      across = QPointF(0, 1);
+      span = bar.width();
+      break;
   }
-  QPainterPath arrow;
-  arrow.addPolygon(head);
-  arrow.closeSubpath();
-  FillShape(painter, shape.united(arrow), pointer.FillColor(), pointer.EdgeColor());
+  const double joint = kHeadLength * kHalfLine / kHeadHalf;
+  const auto at = [&](double s, double t) { return tip + along * s + across * t; };
+  QPolygonF outline;
+  outline << at(-span, -kHalfLine) << at(joint, -kHalfLine) << at(kHeadLength, -kHeadHalf)
+          << at(kHeadLength, kHeadHalf) << at(joint, kHalfLine) << at(-span, kHalfLine);
+  QPainterPath shape;
+  shape.addPolygon(outline);
+  shape.closeSubpath();
+  FillShape(painter, shape, pointer.FillColor(), pointer.EdgeColor());
 }

@@ -3,8 +3,10 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "Chart.h"
 
@@ -52,9 +54,11 @@ QColor ColorOf(int64_t code) {
 QBrush BrushOf(int64_t code, const QRectF& area) {
   if (!IsShading(code)) return QBrush(ColorOf(code));
   const QColor base = ColorOf(code);
-  const double angle = double((code >> 32) & 0x1FF) * std::numbers::pi / 180.0;
-  const double dx = std::cos(angle);
-  const double dy = -std::sin(angle);
+  const int degrees = int((code >> 32) & 0x1FF);
+  const double angle = double(degrees) * std::numbers::pi / 180.0;
+  // Exact for the four main directions: an upright shading takes the painter's fast path.
+  const double dx = degrees % 180 == 90 ? 0.0 : std::cos(angle);
+  const double dy = degrees % 180 == 0 ? 0.0 : -std::sin(angle);
   const double reach = std::abs(dx) * area.width() / 2 + std::abs(dy) * area.height() / 2;
   const QPointF c = area.center();
   QLinearGradient gradient(c + QPointF(dx, dy) * reach, c - QPointF(dx, dy) * reach);
@@ -69,36 +73,83 @@ QBrush BrushOf(int64_t code, const QRectF& area) {
   return QBrush(gradient);
 }
 
-void PaintBevel(QPainter& painter, const QPainterPath& shape, int64_t raisedEffect) {
-  if (raisedEffect == 0) return;
-  const double width = double(std::min<int64_t>(std::abs(raisedEffect), 64));
-  const QColor light(255, 255, 255, 190);
-  const QColor dark(0, 0, 0, 110);
-  const QColor first = raisedEffect > 0 ? light : dark;
-  const QColor second = raisedEffect > 0 ? dark : light;
-  // Split along the diagonal from the top-right to the bottom-left corner.
-  QLinearGradient gradient(0, 0, 1, 1);
-  gradient.setCoordinateMode(QGradient::ObjectMode);
-  gradient.setColorAt(0.0, first);
-  gradient.setColorAt(0.4999, first);
-  gradient.setColorAt(0.5, second);
-  gradient.setColorAt(1.0, second);
-  painter.save();
-  painter.setClipPath(shape, Qt::IntersectClip);
-  painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(QBrush(gradient), 2 * width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-  painter.drawPath(shape);
-  painter.restore();
+QPainterPath Outline::Path(double inset) const {
+  const QRectF r = rect.adjusted(inset, inset, -inset, -inset);
+  QPainterPath path;
+  if (r.width() <= 0 || r.height() <= 0) return path;
+  const double limit = std::min(r.width(), r.height()) / 2;
+  double k[4];
+  for (int i = 0; i < 4; ++i) k[i] = std::clamp(radii[i] - inset, 0.0, limit);
+  if (k[0] == 0 && k[1] == 0 && k[2] == 0 && k[3] == 0) {
+    path.addRect(r);
+    return path;
+  }
+  path.moveTo(r.left() + k[0], r.top());
+  path.lineTo(r.right() - k[1], r.top());
+  path.arcTo(r.right() - 2 * k[1], r.top(), 2 * k[1], 2 * k[1], 90, -90);
+  path.lineTo(r.right(), r.bottom() - k[2]);
+  path.arcTo(r.right() - 2 * k[2], r.bottom() - 2 * k[2], 2 * k[2], 2 * k[2], 0, -90);
+  path.lineTo(r.left() + k[3], r.bottom());
+  path.arcTo(r.left(), r.bottom() - 2 * k[3], 2 * k[3], 2 * k[3], 270, -90);
+  path.lineTo(r.left(), r.top() + k[0]);
+  path.arcTo(r.left(), r.top(), 2 * k[0], 2 * k[0], 180, -90);
+  path.closeSubpath();
+  return path;
 }
 
-void PaintEdge(QPainter& painter, const QPainterPath& shape, int64_t edgeColor) {
-  if (IsInvisible(edgeColor)) return;
-  painter.save();
-  painter.setClipPath(shape, Qt::IntersectClip);
+Outline Outline::Inset(double inset) const {
+  Outline o{rect.adjusted(inset, inset, -inset, -inset), {}};
+  for (int i = 0; i < 4; ++i) o.radii[i] = std::max(0.0, radii[i] - inset);
+  return o;
+}
+
+// The outline `inset` pixels inwards as two open halves split at the top-right and bottom-left
+// corners: the top and left sides, then the right and bottom sides.
+std::pair<QPainterPath, QPainterPath> Halves(const Outline& outline, double inset) {
+  const QRectF r = outline.rect.adjusted(inset, inset, -inset, -inset);
+  const double limit = std::max(0.0, std::min(r.width(), r.height()) / 2);
+  double k[4];
+  for (int i = 0; i < 4; ++i) k[i] = std::clamp(outline.radii[i] - inset, 0.0, limit);
+  const QRectF tl(r.left(), r.top(), 2 * k[0], 2 * k[0]);
+  const QRectF tr(r.right() - 2 * k[1], r.top(), 2 * k[1], 2 * k[1]);
+  const QRectF br(r.right() - 2 * k[2], r.bottom() - 2 * k[2], 2 * k[2], 2 * k[2]);
+  const QRectF bl(r.left(), r.bottom() - 2 * k[3], 2 * k[3], 2 * k[3]);
+  QPainterPath first;
+  first.arcMoveTo(bl, 225);
+  first.arcTo(bl, 225, -45);
+  first.arcTo(tl, 180, -90);
+  first.arcTo(tr, 90, -45);
+  QPainterPath second;
+  second.arcMoveTo(tr, 45);
+  second.arcTo(tr, 45, -45);
+  second.arcTo(br, 0, -90);
+  second.arcTo(bl, 270, -45);
+  return {first, second};
+}
+
+void PaintBevel(QPainter& painter, const Outline& outline, int64_t raisedEffect) {
+  if (raisedEffect == 0) return;
+  const double width = double(std::min<int64_t>(std::abs(raisedEffect), 64));
+  // Opaque shades: see-through ones would cost a blend over the whole frame.
+  const QColor light(248, 248, 248);
+  const QColor dark(112, 112, 112);
+  const auto [topLeft, bottomRight] = Halves(outline, width / 2);
   painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(BrushOf(edgeColor, shape.boundingRect()), 2.0));
-  painter.drawPath(shape);
-  painter.restore();
+  // The square cap closes the corners where the two halves meet.
+  painter.setPen(
+      QPen(raisedEffect > 0 ? light : dark, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter.drawPath(topLeft);
+  painter.setPen(
+      QPen(raisedEffect > 0 ? dark : light, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  painter.drawPath(bottomRight);
+}
+
+void PaintEdge(QPainter& painter, const Outline& outline, int64_t edgeColor) {
+  if (IsInvisible(edgeColor)) return;
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(
+      QPen(BrushOf(edgeColor, outline.rect), 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  painter.drawPath(outline.Path(0.5));
 }
 
 }  // namespace chart

@@ -24,11 +24,21 @@ QColor ColorOf(int64_t code);
 // The brush for a code filling `area`; shadings spread over `area`.
 QBrush BrushOf(int64_t code, const QRectF& area);
 
-// Paints a bevel of |raisedEffect| pixels inside the edge of `shape`: light on the top and left
-// and dark on the bottom and right when raised (> 0), the other way round when sunken (< 0).
-void PaintBevel(QPainter& painter, const QPainterPath& shape, int64_t raisedEffect);
+// A rectangle with rounded corners, radii clockwise from the top left.
+struct Outline {
+  QRectF rect;
+  double radii[4] = {0, 0, 0, 0};
 
-// Strokes the edge of `shape` one pixel wide just inside it, unless the code is invisible.
-void PaintEdge(QPainter& painter, const QPainterPath& shape, int64_t edgeColor);
+  // The outline moved `inset` pixels inwards.
+  QPainterPath Path(double inset = 0) const;
+  Outline Inset(double inset) const;
+};
+
+// Paints a bevel of |raisedEffect| pixels just inside `outline`: light on the top and left and
+// dark on the bottom and right when raised (> 0), the other way round when sunken (< 0).
+void PaintBevel(QPainter& painter, const Outline& outline, int64_t raisedEffect);
+
+// Strokes a one-pixel edge just inside `outline`, unless the code is invisible.
+void PaintEdge(QPainter& painter, const Outline& outline, int64_t edgeColor);
 
 }  // namespace chart

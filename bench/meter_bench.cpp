@@ -1,0 +1,70 @@
+// Time of one meter render per kind: the tick asks for several of them every 500 ms.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <cstdint>
+
+#include "instruments/meter_render.h"
+
+namespace {
+
+// A value inside each kind's scale, so that every part of the meter is drawn.
+double TypicalValue(int64_t kind) {
+  switch (kind) {
+    case 1:
+      return 137;
+    case 2:
+      return 230.456;
+    case 3:
+      return 49.87;
+    case 4:
+    case 6:
+      return 7;
+    case 5:
+      return 9.5;
+    default:
+      return 60.12;
+  }
+}
+
+void BM_RenderMeter(benchmark::State& state) {
+  const int64_t kind = state.range(0);
+  const double value = TypicalValue(kind);
+  for (auto _ : state) {
+    PicturePtr picture = RenderMeter(kind, value);
+    benchmark::DoNotOptimize(picture);
+  }
+}
+
+// The meters of one tick: synchroscope, both kV bars, both Hz bars and the tap dial.
+void BM_RenderOneTick(benchmark::State& state) {
+  for (auto _ : state) {
+    for (int64_t kind : {1, 2, 2, 3, 3, 6}) {
+      PicturePtr picture = RenderMeter(kind, TypicalValue(kind));
+      benchmark::DoNotOptimize(picture);
+    }
+  }
+}
+
+BENCHMARK(BM_RenderMeter)
+    ->DenseRange(1, 7)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RenderOneTick)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Text needs a GUI application; no display is needed.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
