@@ -21,6 +21,11 @@ constexpr double kFarAway = 1e6;
 
 constexpr const char* kScaleFont = "arial.ttf";
 
+// Line widths beyond any picture's size are drawn at that size.
+double PenWidth(int64_t width) {
+  return double(std::clamp<int64_t>(width, 0, 1000));
+}
+
 bool NearMultiple(double offset, double step) {
   if (!(step > 0)) return false;
   const double n = offset / step;
@@ -245,7 +250,7 @@ void CDAngularMeterMBS::PaintScale(QPainter& painter) const {
     arc.arcMoveTo(Circle(center, r), 90 - startAngle_);
     arc.arcTo(Circle(center, r), 90 - startAngle_, -(endAngle_ - startAngle_));
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(line, double(axisWidth_), Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(line, PenWidth(axisWidth_), Qt::SolidLine, Qt::FlatCap));
     painter.drawPath(arc);
   }
   const TickLengths lengths = Lengths();
@@ -264,7 +269,7 @@ void CDAngularMeterMBS::PaintScale(QPainter& painter) const {
       const double a = AngleOf(tick.value);
       lines << QLineF(Polar(center, r, a) + snap, Polar(center, r - length, a) + snap);
     }
-    painter.setPen(QPen(line, double(std::min<int64_t>(width, 64)), Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(line, PenWidth(width), Qt::SolidLine, Qt::FlatCap));
     painter.drawLines(lines);
   }
 }
@@ -402,7 +407,7 @@ void CDLinearMeterMBS::PaintScale(QPainter& painter) const {
       break;
   }
   if (axisWidth_ > 0) {
-    painter.setPen(QPen(line, double(axisWidth_), Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(line, PenWidth(axisWidth_), Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(axis);
   }
 
@@ -441,7 +446,7 @@ void CDLinearMeterMBS::PaintScale(QPainter& painter) const {
     }
     const int64_t width = TickWidth(tick.level);
     if (width > 0) {
-      painter.setPen(QPen(line, double(width), Qt::SolidLine, Qt::FlatCap));
+      painter.setPen(QPen(line, PenWidth(width), Qt::SolidLine, Qt::FlatCap));
       painter.drawLine(from, from - outward * length);
     }
     if (tick.level != TickLevel::kMajor) continue;
