@@ -37,8 +37,13 @@ void Timer::Reset() {
   Schedule();
 }
 
+void Timer::Retire() {
+  retired_ = true;
+  timer_->stop();
+}
+
 void Timer::Schedule() {
-  if (!enabled_ || runMode_ == Off) {
+  if (!enabled_ || runMode_ == Off || retired_) {
     timer_->stop();
     return;
   }
@@ -47,7 +52,7 @@ void Timer::Schedule() {
 }
 
 void Timer::Fire() {
-  if (!enabled_ || runMode_ == Off || running_) return;
+  if (!enabled_ || runMode_ == Off || running_ || retired_) return;
   if (runMode_ == Single) runMode_ = Off;
   auto keepAlive = weak_from_this().lock();
   running_ = true;

@@ -29,9 +29,12 @@ class Timer : public Control {
   // Runs the Action as a tick of the timer would.
   void Fire();
 
+  // The window holding the timer has closed: no more ticks, its properties stay as they are.
+  void Retire();
+
  private:
   void Schedule();
   std::unique_ptr<QTimer> timer_;
   int64_t period_ = 1000, runMode_ = Multiple;
-  bool enabled_ = false, running_ = false;
+  bool enabled_ = false, running_ = false, retired_ = false;
 };

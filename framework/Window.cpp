@@ -162,7 +162,7 @@ void Window::Close() {
       RuntimeLeaveOpenWindow(window);
       // A closed window raises nothing more.
       for (const auto& entry : window->controls_)
-        if (auto timer = std::dynamic_pointer_cast<Timer>(entry.control)) timer->SetEnabled(false);
+        if (auto timer = std::dynamic_pointer_cast<Timer>(entry.control)) timer->Retire();
       if (window->top_) {
         window->top_->hide();
         static_cast<WindowWidget*>(window->top_.data())->Disown();

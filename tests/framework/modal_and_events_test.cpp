@@ -76,6 +76,23 @@ TEST(ShowModalWithin, QuittingEndsTheModalWait) {
   EXPECT_TRUE(RuntimeQuitRequested());
 }
 
+TEST(Window, ClosedWindowsTimersTickNoMoreAndKeepTheirProperties) {
+  auto window = std::make_shared<Dialog>(true);
+  window->Constructor();
+  auto timer = std::make_shared<Timer>();
+  window->AddControl("DelayTimer", timer);
+  int ticks = 0;
+  RuntimeAddEventHandler(*timer, EventNumber::TimerAction,
+                         ActionDelegate([&](const std::shared_ptr<Control>&) { ++ticks; }));
+  timer->SetEnabled(true);
+  window->Close();
+  EXPECT_TRUE(timer->Enabled());
+  timer->Fire();
+  timer->SetEnabled(true);
+  timer->Fire();
+  EXPECT_EQ(ticks, 0);
+}
+
 TEST(Window, CloseBoxClosesAWindowThatHasOne) {
   auto window = std::make_shared<Dialog>(true);
   window->Constructor();
