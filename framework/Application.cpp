@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QThread>
 #include <QTimer>
 #include <iostream>
 #include <map>
@@ -185,10 +186,14 @@ void RuntimeUnhandledException(const std::exception& error) {
   if (!qobject_cast<QApplication*>(QCoreApplication::instance()) ||
       QGuiApplication::platformName() == "offscreen")
     return;
-  // Shown once the current event is done, never from inside a paint or a modal wait.
   const QString text =
       QString::fromStdString("An unexpected error occurred:\n\n" + className + ": " + message);
-  QTimer::singleShot(0, [text] { QMessageBox::critical(nullptr, "Quorvel", text); });
+  // Before the event loop runs (a failed start-up) the dialog is shown at once; inside it,
+  // once the current event is done, never from inside a paint.
+  if (QThread::currentThread()->loopLevel() == 0)
+    QMessageBox::critical(nullptr, "Quorvel", text);
+  else
+    QTimer::singleShot(0, [text] { QMessageBox::critical(nullptr, "Quorvel", text); });
 }
 
 void RuntimeDispatch(const std::function<void()>& handler) {
