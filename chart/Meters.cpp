@@ -1,4 +1,5 @@
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QPolygonF>
 #include <QStaticText>
@@ -61,9 +62,45 @@ QPainterPath Sector(QPointF center, double inner, double outer, double a1, doubl
   return path;
 }
 
+// Qt blends a tall see-through fill on a pool of threads, whose hand-over costs far more than
+// painting a shape as small as a needle. So the shape is painted opaque on a layer of its own,
+// which is laid over the picture at the colour's opacity in strips of a few rows.
+void FillSeeThrough(QPainter& painter, const QPainterPath& shape, QColor color) {
+  const QRect device(QPoint(0, 0), QSize(painter.device()->width(), painter.device()->height()));
+  const QRect bounds = shape.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1) & device;
+  if (bounds.isEmpty()) return;
+  QImage layer(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+  layer.fill(Qt::transparent);
+  {
+    QPainter layerPainter(&layer);
+    layerPainter.setRenderHint(QPainter::Antialiasing);
+    layerPainter.translate(-bounds.topLeft());
+    const double opacity = color.alphaF();
+    color.setAlpha(255);
+    layerPainter.fillPath(shape, color);
+    layerPainter.end();
+    painter.save();
+    painter.setOpacity(painter.opacity() * opacity);
+  }
+  constexpr int kStrip = 48;
+  for (int y = 0; y < bounds.height(); y += kStrip) {
+    painter.drawImage(QPoint(bounds.left(), bounds.top() + y), layer,
+                      QRect(0, y, bounds.width(), std::min(kStrip, bounds.height() - y)));
+  }
+  painter.restore();
+}
+
 void FillShape(QPainter& painter, const QPainterPath& shape, int64_t fill, int64_t edge) {
   const QRectF area = shape.boundingRect();
-  if (!IsInvisible(fill)) painter.fillPath(shape, BrushOf(fill, area));
+  if (!IsInvisible(fill)) {
+    const QBrush brush = BrushOf(fill, area);
+    if (brush.style() == Qt::SolidPattern && !brush.isOpaque() &&
+        painter.transform().isIdentity()) {
+      FillSeeThrough(painter, shape, brush.color());
+    } else {
+      painter.fillPath(shape, brush);
+    }
+  }
   if (edge != kSameAsFill && !IsInvisible(edge)) {
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(BrushOf(edge, area), 1.0));
