@@ -203,6 +203,19 @@ TEST_F(MainWindowTest, CloneConstructorsTakeTheTemplateSetAndIndexZero) {
   EXPECT_EQ(digit->Width(), 38);
 }
 
+TEST_F(MainWindowTest, CloneConstructorOnAWindowAddsAMemberZeroWithItsPaintHandler) {
+  auto window = MainWindowInstance();
+  auto digit = std::make_shared<class MainWindow::Digit>();
+  window->AddControl("Spare", digit);  // gives the new control its window
+  digit->Constructor();
+  EXPECT_EQ(digit->Index(), 0);
+  EXPECT_EQ(digit->Left(), 811);
+  EXPECT_TRUE(digit->HasHandler(EventNumber::Paint));
+  int members = 0;
+  for (const auto& control : window->Controls()) members += control == digit;
+  EXPECT_EQ(members, 2);  // under "Spare" and again under "Digit"
+}
+
 TEST_F(MainWindowTest, IndexedConstructorSetsTheIndex) {
   auto member = std::make_shared<class MainWindow::Gauge>();
   member->Constructor(int64_t(3));
