@@ -6,28 +6,18 @@
 #include "Runtime.h"
 #include "main_window/MainWindow.h"
 
-namespace {
-
-// The framework interface version this program is built against.
-constexpr int kFrameworkInterfaceVersion = 1;
-int g_frameworkInterfaceVersion = 0;
-
-}  // namespace
-
 std::shared_ptr<Object> ExceptionHelperTrampoline(const ExceptionHelperTarget& target, void* first,
                                                   void* second) {
   return target(first, second);
 }
 
 void RuntimePerformInitializers() {
-  const std::vector<std::string> windowEvents = {"Layout", "CreateControls", "AddMenuHandlers",
-                                                 "Open", "Close"};
   RuntimeRegisterClass("Kembit", "Application");
   RuntimeRegisterClass("MainWindow._wrapper_DelayTimer", "Timer");
   RuntimeRegisterClass("MainWindow._wrapper_UpdateTimer", "Timer");
   RuntimeRegisterClass("MainWindow.Digit", "Canvas");
   RuntimeRegisterClass("MainWindow.Gauge", "Canvas");
-  RuntimeRegisterClass("MainWindow.MainWindow", "Window", windowEvents);
+  RegisterMainWindowClass();
   RuntimeRegisterClass("MainMenuBar.MainMenuBar", "MenuBar");
 }
 
@@ -60,7 +50,6 @@ void DefaultWindowCallback() {
 
 void ProgramMain() {
   try {
-    g_frameworkInterfaceVersion = kFrameworkInterfaceVersion;
     InitialiseClasses();
     RunFrameworkInitialization(DefaultWindowCallback);
     RuntimeRun();

@@ -20,7 +20,6 @@ namespace {
 class LabelWidget : public QLabel {
  public:
   explicit LabelWidget(Control* owner) : owner_(owner) {}
-  void Disown() { owner_ = nullptr; }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override {

@@ -42,9 +42,13 @@ MainWindow::~MainWindow() {
   ResultOther.clear();
 }
 
-std::shared_ptr<MainWindow> MainWindowInstance() {
+void RegisterMainWindowClass() {
   RuntimeRegisterClass(kClassName, "Window",
                        {"Layout", "CreateControls", "AddMenuHandlers", "Open", "Close"});
+}
+
+std::shared_ptr<MainWindow> MainWindowInstance() {
+  RegisterMainWindowClass();
   if (auto open = RuntimeGetImplicitWindow(kClassName)) return RuntimeCast<MainWindow>(open);
   auto window = std::make_shared<MainWindow>();
   window->Constructor();

@@ -236,6 +236,9 @@ class MainWindow::wrapper_DelayTimer : public TimerWithWindow {
   std::string ClassName() const override { return "MainWindow._wrapper_DelayTimer"; }
 };
 
+// Registers "MainWindow.MainWindow" with the runtime (a second registration does nothing).
+void RegisterMainWindowClass();
+
 // The one main window, created and opened on the first call; also the window still being
 // built while its own open handler runs.
 std::shared_ptr<MainWindow> MainWindowInstance();
