@@ -47,7 +47,18 @@ class WindowWidget : public QWidget {
 
 }  // namespace
 
+namespace {
+
+void RequireUserInterfaceThread() {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app || QThread::currentThread() != app->thread())
+    throw ThreadAccessingUIException("windows are built on the user-interface thread only");
+}
+
+}  // namespace
+
 Window::Window() {
+  RequireUserInterfaceThread();
   top_ = new WindowWidget(this);
   auto* layout = new QVBoxLayout(top_);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -92,8 +103,7 @@ const PropertyInfo* Window::FindProperty(std::string_view key) const {
 }
 
 void Window::Constructor() {
-  if (QThread::currentThread() != QCoreApplication::instance()->thread())
-    throw ThreadAccessingUIException("windows are built on the user-interface thread only");
+  RequireUserInterfaceThread();
   auto self = std::static_pointer_cast<Window>(shared_from_this());
   // Entered first, so that the handlers that run while it is built find it.
   RuntimeEnterOpenWindow(self);

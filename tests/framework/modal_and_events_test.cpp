@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <thread>
 
 #include "Application.h"
 #include "Controls.h"
@@ -91,6 +92,19 @@ TEST(Window, ClosedWindowsTimersTickNoMoreAndKeepTheirProperties) {
   timer->SetEnabled(true);
   timer->Fire();
   EXPECT_EQ(ticks, 0);
+}
+
+TEST(Window, BuildingAWindowOffTheUserInterfaceThreadRaises) {
+  bool raised = false;
+  std::thread worker([&] {
+    try {
+      std::make_shared<Window>();
+    } catch (const ThreadAccessingUIException&) {
+      raised = true;
+    }
+  });
+  worker.join();
+  EXPECT_TRUE(raised);
 }
 
 TEST(Window, CloseBoxClosesAWindowThatHasOne) {
