@@ -104,6 +104,11 @@ void RectControl::SetVisible(bool v) {
   if (widget_ && Window()) widget_->setVisible(v);
 }
 
+void RectControl::SetTransparent(bool v) {
+  transparent_ = v;
+  if (widget_) widget_->setAutoFillBackground(!v);
+}
+
 void RectControl::SetTooltip(const std::string& v) {
   tooltip_ = v;
   if (widget_) widget_->setToolTip(QString::fromStdString(v));

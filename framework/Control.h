@@ -91,7 +91,9 @@ class RectControl : public Control {
   bool Visible() const { return visible_; }
   void SetVisible(bool v);
   bool Transparent() const { return transparent_; }
-  virtual void SetTransparent(bool v) { transparent_ = v; }
+  // An opaque control fills its area with the window colour; a transparent one lets its
+  // parent show through.
+  void SetTransparent(bool v);
   const std::string& Tooltip() const { return tooltip_; }
   void SetTooltip(const std::string& v);
   int64_t TabIndex() const { return tabIndex_; }
@@ -115,7 +117,7 @@ class RectControl : public Control {
   bool LockBottom() const { return lockBottom_; }
 
   // Repaints the control (at once when `immediately`) with the controls inside it.
-  virtual void Refresh(bool immediately = false);
+  void Refresh(bool immediately = false);
 
   QWidget* Widget() const { return widget_; }
   // Where children of this control go; a page panel has one container per page.

@@ -95,10 +95,6 @@ class PagePanelWidget : public QWidget {
   }
 };
 
-void SetFillsBackground(QWidget* widget, bool fills) {
-  widget->setAutoFillBackground(fills);
-}
-
 }  // namespace
 
 // ---- Label ----
@@ -140,11 +136,6 @@ void Label::SetTextColor(Color v) {
   QPalette palette = label_->palette();
   palette.setColor(QPalette::WindowText, v.ToQColor());
   label_->setPalette(palette);
-}
-
-void Label::SetTransparent(bool v) {
-  RectControl::SetTransparent(v);
-  SetFillsBackground(label_, !v);
 }
 
 void Label::SetMultiline(bool v) {
@@ -373,17 +364,6 @@ void Canvas::SetBackdrop(PicturePtr picture) {
   Widget()->update();
 }
 
-void Canvas::SetTransparent(bool v) {
-  RectControl::SetTransparent(v);
-  SetFillsBackground(Widget(), !v);
-}
-
-void Canvas::Refresh(bool immediately) {
-  RectControl::Refresh(immediately);
-  if (immediately) return;  // repaint() has painted the children already
-  for (QWidget* child : Widget()->findChildren<QWidget*>()) child->update();
-}
-
 void Canvas::PaintInto(QPainter& painter, const QRect& area) {
   if (backdrop_) painter.drawImage(QPoint(0, 0), backdrop_->Image());
   const EventDelegate* handler = Handler(EventNumber::Paint);
@@ -433,11 +413,6 @@ void PagePanel::SetPanelCount(int64_t count) {
 void PagePanel::SetSelectedPanelIndex(int64_t index) {
   selected_ = index;
   ShowSelected();
-}
-
-void PagePanel::SetTransparent(bool v) {
-  RectControl::SetTransparent(v);
-  SetFillsBackground(Widget(), !v);
 }
 
 QWidget* PagePanel::ChildContainer(int64_t tabPanelIndex) const {

@@ -29,7 +29,6 @@ class Label : public RectControl, public TextStyle {
   void SetTextAlignment(int64_t v);
   Color TextColor() const { return textColor_; }
   void SetTextColor(Color v);
-  void SetTransparent(bool v) override;
   void SetMultiline(bool v);
   void SetSelectable(bool v) { selectable_ = v; }
   void SetDataSource(const std::string& v) { dataSource_ = v; }
@@ -178,13 +177,9 @@ class Canvas : public RectControl {
   void SetDoubleBuffer(bool v) { doubleBuffer_ = v; }
   bool EraseBackground() const { return eraseBackground_; }
   void SetEraseBackground(bool v) { eraseBackground_ = v; }
-  void SetTransparent(bool v) override;
   void SetAllowFocus(bool v) { allowFocus_ = v; }
   void SetAllowFocusRing(bool v) { allowFocusRing_ = v; }
   void SetAllowTabs(bool v) { allowTabs_ = v; }
-
-  // Repaints this canvas and the controls inside it.
-  void Refresh(bool immediately = false) override;
 
   // Draws backdrop and Paint handler onto `painter` (the widget's paint event uses it).
   void PaintInto(QPainter& painter, const QRect& area);
@@ -206,7 +201,6 @@ class PagePanel : public RectControl {
   void SetPanelCount(int64_t count);
   int64_t SelectedPanelIndex() const { return selected_; }
   void SetSelectedPanelIndex(int64_t index);
-  void SetTransparent(bool v) override;
 
   // Page k is TabPanelIndex k + 1; TabPanelIndex 0 puts a child on the panel itself.
   QWidget* ChildContainer(int64_t tabPanelIndex) const override;

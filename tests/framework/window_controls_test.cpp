@@ -266,6 +266,12 @@ TEST(Canvas, RefreshPaintsTheCanvasAndTheCanvasesInsideIt) {
   outer->Refresh(true);
   EXPECT_NE(std::find(painted.begin(), painted.end(), "Outer"), painted.end());
   EXPECT_NE(std::find(painted.begin(), painted.end(), "Inner"), painted.end());
+
+  // A scheduled refresh reaches the inner canvas too, once events are processed.
+  painted.clear();
+  outer->Refresh(false);
+  QCoreApplication::processEvents();
+  EXPECT_NE(std::find(painted.begin(), painted.end(), "Inner"), painted.end());
 }
 
 TEST(Canvas, BackdropIsShownWithoutAPaintHandler) {
