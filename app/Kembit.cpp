@@ -1,4 +1,4 @@
-#include "Kembit.h"
+#include "app/Kembit.h"
 
 bool Kembit::IsEventImplemented(const std::string& eventName) const {
   try {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "Application.h"
-#include "Date.h"
+#include "framework/Application.h"
+#include "framework/Date.h"
 
 // The application object: the settings and display selectors that all windows share.
 class Kembit : public Application {

@@ -1,6 +1,6 @@
-#include "MainMenuBar.h"
+#include "app/MainMenuBar.h"
 
-#include "Application.h"
+#include "framework/Application.h"
 
 namespace {
 

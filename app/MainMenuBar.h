@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Menu.h"
+#include "framework/Menu.h"
 
 // The program's one menu bar: File with Exit, Help with About.
 class MainMenuBar : public MenuBar {

@@ -1,9 +1,9 @@
-#include "Startup.h"
+#include "app/Startup.h"
 
-#include "Application.h"
-#include "Kembit.h"
-#include "MainMenuBar.h"
-#include "Runtime.h"
+#include "app/Kembit.h"
+#include "app/MainMenuBar.h"
+#include "framework/Application.h"
+#include "framework/Runtime.h"
 #include "main_window/MainWindow.h"
 
 std::shared_ptr<Object> ExceptionHelperTrampoline(const ExceptionHelperTarget& target, void* first,

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Object.h"
+#include "framework/Object.h"
 
 // The process's entry: brings up the runtime, registers the classes, runs ProgramMain and
 // ends with the runtime's exit code.

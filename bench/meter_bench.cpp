@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <cstdint>
 
-#include "instruments/meter_render.h"
+#include "instruments/MeterRender.h"
 
 namespace {
 

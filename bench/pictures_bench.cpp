@@ -10,8 +10,8 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "Graphics.h"
-#include "instruments/embedded_picture.h"
+#include "framework/Graphics.h"
+#include "instruments/EmbeddedPicture.h"
 #include "resources/pictures/pictures.h"
 
 namespace {

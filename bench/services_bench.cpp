@@ -10,9 +10,9 @@
 #include <random>
 #include <string>
 
-#include "Graphics.h"
-#include "Picture.h"
-#include "Strings.h"
+#include "framework/Graphics.h"
+#include "framework/Picture.h"
+#include "framework/Strings.h"
 
 namespace {
 

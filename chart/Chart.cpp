@@ -1,4 +1,4 @@
-#include "Chart.h"
+#include "chart/Chart.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Paint.h"
+#include "chart/Paint.h"
 
 namespace chart {
 

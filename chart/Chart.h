@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "Picture.h"
+#include "framework/Picture.h"
 
 class QPainter;
 

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <numbers>
 
-#include "Chart.h"
-#include "Paint.h"
+#include "chart/Chart.h"
+#include "chart/Paint.h"
 
 using namespace chart;
 

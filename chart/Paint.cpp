@@ -1,4 +1,4 @@
-#include "Paint.h"
+#include "chart/Paint.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -8,7 +8,7 @@
 #include <numbers>
 #include <utility>
 
-#include "Chart.h"
+#include "chart/Chart.h"
 
 namespace chart {
 

@@ -1,4 +1,4 @@
-#include "Application.h"
+#include "framework/Application.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -8,10 +8,10 @@
 #include <map>
 #include <set>
 
-#include "Control.h"
-#include "Menu.h"
-#include "Runtime.h"
-#include "Window.h"
+#include "framework/Control.h"
+#include "framework/Menu.h"
+#include "framework/Runtime.h"
+#include "framework/Window.h"
 
 namespace {
 

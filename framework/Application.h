@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Object.h"
+#include "framework/Object.h"
 
 class MenuBar;
 class Window;

@@ -1,10 +1,10 @@
-#include "Browser.h"
+#include "framework/Browser.h"
 
 #include <QDesktopServices>
 #include <QString>
 #include <QUrl>
 
-#include "Exceptions.h"
+#include "framework/Exceptions.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "Control.h"
+#include "framework/Control.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 
-#include "Window.h"
+#include "framework/Window.h"
 
 const PropertyInfo* Control::FindProperty(std::string_view key) const {
   return FindPropertyIn({QUORVEL_PROPERTY(Control, Name, String, std::string),

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "Color.h"
-#include "Events.h"
-#include "Object.h"
-#include "PropertySet.h"
+#include "framework/Color.h"
+#include "framework/Events.h"
+#include "framework/Object.h"
+#include "framework/PropertySet.h"
 
 class Window;
 

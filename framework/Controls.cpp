@@ -1,4 +1,4 @@
-#include "Controls.h"
+#include "framework/Controls.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -11,8 +11,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "Graphics.h"
-#include "Runtime.h"
+#include "framework/Graphics.h"
+#include "framework/Runtime.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Control.h"
-#include "Picture.h"
+#include "framework/Control.h"
+#include "framework/Picture.h"
 
 class QLabel;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "Date.h"
+#include "framework/Date.h"
 
 #include <cmath>
 

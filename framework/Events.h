@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "Object.h"
+#include "framework/Object.h"
 
 class Control;
 class Graphics;

@@ -1,10 +1,10 @@
-#include "Graphics.h"
+#include "framework/Graphics.h"
 
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
 
-#include "Picture.h"
+#include "framework/Picture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Http.h"
+#include "framework/Http.h"
 
 #include <curl/curl.h>
 
@@ -6,7 +6,7 @@
 #include <memory>
 #include <mutex>
 
-#include "Exceptions.h"
+#include "framework/Exceptions.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Menu.h"
+#include "framework/Menu.h"
 
 void MenuItem::AddMenu(const std::shared_ptr<MenuItem>& item) {
   if (!item) throw NilObjectException("no menu item to add to " + name_);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Object.h"
+#include "framework/Object.h"
 
 // A menu or menu item. "&" in the text marks the access letter.
 class MenuItem : public Object {

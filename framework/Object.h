@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Exceptions.h"
+#include "framework/Exceptions.h"
 
 struct PropertyInfo;
 

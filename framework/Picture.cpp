@@ -1,4 +1,4 @@
-#include "Picture.h"
+#include "framework/Picture.h"
 
 #include <QByteArray>
 #include <algorithm>
@@ -6,7 +6,7 @@
 #include <climits>
 #include <string_view>
 
-#include "Exceptions.h"
+#include "framework/Exceptions.h"
 
 namespace {
 

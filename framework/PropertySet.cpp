@@ -1,4 +1,4 @@
-#include "PropertySet.h"
+#include "framework/PropertySet.h"
 
 #include <bit>
 

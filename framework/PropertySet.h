@@ -6,8 +6,8 @@
 #include <string_view>
 #include <variant>
 
-#include "Color.h"
-#include "Object.h"
+#include "framework/Color.h"
+#include "framework/Object.h"
 
 // Design-time property sets: a run of entries "Key" 0x20 value, where the layout of each
 // value follows the declared type of the property that the key names on the target class.

@@ -15,8 +15,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Color.h"
-#include "PropertySet.h"
+#include "framework/Color.h"
+#include "framework/PropertySet.h"
 
 namespace propset {
 

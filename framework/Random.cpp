@@ -1,4 +1,4 @@
-#include "Random.h"
+#include "framework/Random.h"
 
 #include <algorithm>
 #include <array>

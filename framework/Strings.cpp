@@ -1,4 +1,4 @@
-#include "Strings.h"
+#include "framework/Strings.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "Timer.h"
+#include "framework/Timer.h"
 
-#include "Runtime.h"
+#include "framework/Runtime.h"
 
 Timer::Timer() : timer_(std::make_unique<QTimer>()) {
   timer_->setTimerType(Qt::PreciseTimer);

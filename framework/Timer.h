@@ -3,7 +3,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "Control.h"
+#include "framework/Control.h"
 
 // Raises Action every Period milliseconds while enabled (RunMode 2), once (RunMode 1) or
 // never (RunMode 0). One Action runs at a time: a tick that falls due while the handler is

@@ -1,4 +1,4 @@
-#include "Window.h"
+#include "framework/Window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,11 +11,11 @@
 #include <QThread>
 #include <QVBoxLayout>
 
-#include "Application.h"
-#include "Controls.h"
-#include "Menu.h"
-#include "Runtime.h"
-#include "Timer.h"
+#include "framework/Application.h"
+#include "framework/Controls.h"
+#include "framework/Menu.h"
+#include "framework/Runtime.h"
+#include "framework/Timer.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "Color.h"
-#include "Control.h"
-#include "Object.h"
-#include "PropertySet.h"
+#include "framework/Color.h"
+#include "framework/Control.h"
+#include "framework/Object.h"
+#include "framework/PropertySet.h"
 
 class MenuBar;
 class MenuItem;

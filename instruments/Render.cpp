@@ -1,4 +1,4 @@
-#include "instruments/meter_render.h"
+#include "instruments/MeterRender.h"
 #include "main_window/MainWindow.h"
 
 PicturePtr MainWindow::Render(int64_t kind, double value) {

@@ -1,8 +1,8 @@
-#include "MainWindow.h"
+#include "main_window/MainWindow.h"
 
-#include "Application.h"
-#include "PropertySetWriter.h"
 #include "app/MainMenuBar.h"
+#include "framework/Application.h"
+#include "framework/PropertySetWriter.h"
 #include "resources/MainWindowSets.h"
 
 using namespace main_window_sets;

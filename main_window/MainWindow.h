@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "Controls.h"
-#include "Graphics.h"
-#include "Menu.h"
-#include "Picture.h"
-#include "Timer.h"
-#include "Window.h"
+#include "framework/Controls.h"
+#include "framework/Graphics.h"
+#include "framework/Menu.h"
+#include "framework/Picture.h"
+#include "framework/Timer.h"
+#include "framework/Window.h"
 
 // The generator control panel and the owner of the whole simulation state.
 class MainWindow : public Window {

@@ -1,6 +1,6 @@
-#include "MainWindow.h"
+#include "main_window/MainWindow.h"
 
-#include "Application.h"
+#include "framework/Application.h"
 #include "resources/MainWindowSets.h"
 
 // Every accessor looks its control up anew and converts it with a test of class.

@@ -4,7 +4,7 @@
 // creation order, one control a line. Values that all controls of a class share are the
 // description's defaults; a line gives only what differs.
 
-#include "PropertySetWriter.h"
+#include "framework/PropertySetWriter.h"
 
 namespace main_window_sets {
 

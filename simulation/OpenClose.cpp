@@ -1,4 +1,4 @@
-#include "Application.h"
+#include "framework/Application.h"
 #include "main_window/MainWindow.h"
 
 void MainWindow::Event_Open() {}

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 
-#include "Application.h"
+#include "framework/Application.h"
 
 int main(int argc, char** argv) {
   // Tests never need a display.

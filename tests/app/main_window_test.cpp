@@ -4,10 +4,10 @@
 #include <QMenuBar>
 #include <QTimer>
 
-#include "Application.h"
 #include "app/Kembit.h"
 #include "app/MainMenuBar.h"
 #include "app/Startup.h"
+#include "framework/Application.h"
 #include "main_window/MainWindow.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "Application.h"
-#include "Menu.h"
 #include "app/Kembit.h"
 #include "app/MainMenuBar.h"
 #include "app/Startup.h"
+#include "framework/Application.h"
+#include "framework/Menu.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "Chart.h"
+#include "chart/Chart.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string>
 
-#include "instruments/meter_render.h"
+#include "instruments/MeterRender.h"
 
 namespace {
 

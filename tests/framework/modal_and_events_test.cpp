@@ -6,10 +6,10 @@
 #include <QToolButton>
 #include <thread>
 
-#include "Application.h"
-#include "Controls.h"
-#include "Timer.h"
-#include "Window.h"
+#include "framework/Application.h"
+#include "framework/Controls.h"
+#include "framework/Timer.h"
+#include "framework/Window.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <cstring>
 #include <string>
 
-#include "Controls.h"
-#include "PropertySetWriter.h"
-#include "Timer.h"
-#include "Window.h"
+#include "framework/Controls.h"
+#include "framework/PropertySetWriter.h"
+#include "framework/Timer.h"
+#include "framework/Window.h"
 
 namespace {
 

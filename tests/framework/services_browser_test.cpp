@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Browser.h"
-#include "Exceptions.h"
+#include "framework/Browser.h"
+#include "framework/Exceptions.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <map>
 #include <vector>
 
-#include "Date.h"
-#include "Random.h"
+#include "framework/Date.h"
+#include "framework/Random.h"
 
 namespace {
 

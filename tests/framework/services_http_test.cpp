@@ -19,8 +19,8 @@
 #include <string>
 #include <thread>
 
-#include "Exceptions.h"
-#include "Http.h"
+#include "framework/Exceptions.h"
+#include "framework/Http.h"
 
 namespace {
 

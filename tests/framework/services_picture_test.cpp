@@ -8,9 +8,9 @@
 #include <limits>
 #include <string>
 
-#include "Exceptions.h"
-#include "Graphics.h"
-#include "Picture.h"
+#include "framework/Exceptions.h"
+#include "framework/Graphics.h"
+#include "framework/Picture.h"
 
 namespace {
 

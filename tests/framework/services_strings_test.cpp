@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "Strings.h"
+#include "framework/Strings.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "Application.h"
-#include "Controls.h"
-#include "Graphics.h"
-#include "Menu.h"
-#include "PropertySetWriter.h"
-#include "Runtime.h"
-#include "Timer.h"
-#include "Window.h"
+#include "framework/Application.h"
+#include "framework/Controls.h"
+#include "framework/Graphics.h"
+#include "framework/Menu.h"
+#include "framework/PropertySetWriter.h"
+#include "framework/Runtime.h"
+#include "framework/Timer.h"
+#include "framework/Window.h"
 
 namespace {
 

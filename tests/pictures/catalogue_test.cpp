@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "Exceptions.h"
-#include "Graphics.h"
-#include "Picture.h"
-#include "instruments/embedded_picture.h"
-#include "picture_table.h"
+#include "framework/Exceptions.h"
+#include "framework/Graphics.h"
+#include "framework/Picture.h"
+#include "instruments/EmbeddedPicture.h"
+#include "tests/pictures/picture_table.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "picture_table.h"
+#include "tests/pictures/picture_table.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <QPainter>
 #include <string>
 
-#include "Graphics.h"
-#include "instruments/embedded_picture.h"
-#include "picture_table.h"
+#include "framework/Graphics.h"
+#include "instruments/EmbeddedPicture.h"
+#include "tests/pictures/picture_table.h"
 
 namespace {
 

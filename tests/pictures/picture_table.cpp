@@ -1,8 +1,8 @@
-#include "picture_table.h"
+#include "tests/pictures/picture_table.h"
 
 #include <QByteArray>
 
-#include "Picture.h"
+#include "framework/Picture.h"
 
 std::string PngBytes(std::string_view text) {
   return DecodeBase64(text);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "picture_table.h"
+#include "tests/pictures/picture_table.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "catalogue.h"
+#include "tools/pictures/catalogue.h"
 
-#include "drawings.h"
+#include "tools/pictures/drawings.h"
 
 namespace {
 

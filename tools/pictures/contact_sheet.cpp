@@ -1,4 +1,4 @@
-#include "contact_sheet.h"
+#include "tools/pictures/contact_sheet.h"
 
 #include <QDir>
 #include <QPainter>

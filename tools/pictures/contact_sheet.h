@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-#include "catalogue.h"
+#include "tools/pictures/catalogue.h"
 
 // Writes sheets that show every family at the size its canvas shows it, drawn the way the
 // program draws it (the whole picture smoothly stretched over the whole canvas), into `dir`.

@@ -1,8 +1,8 @@
 #include <QPainterPath>
 #include <QTransform>
 
-#include "drawings.h"
-#include "painting.h"
+#include "tools/pictures/drawings.h"
+#include "tools/pictures/painting.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include <cstdio>
 #include <thread>
 
-#include "catalogue.h"
-#include "contact_sheet.h"
-#include "painting.h"
-#include "png_encoder.h"
-#include "stored_text.h"
+#include "tools/pictures/catalogue.h"
+#include "tools/pictures/contact_sheet.h"
+#include "tools/pictures/painting.h"
+#include "tools/pictures/png_encoder.h"
+#include "tools/pictures/stored_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "painting.h"
+#include "tools/pictures/painting.h"
 
 #include <QFont>
 #include <QFontDatabase>

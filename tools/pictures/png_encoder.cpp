@@ -1,4 +1,4 @@
-#include "png_encoder.h"
+#include "tools/pictures/png_encoder.h"
 
 #include <array>
 #include <cstdint>

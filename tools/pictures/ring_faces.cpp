@@ -1,8 +1,8 @@
 #include <QPainterPath>
 #include <cmath>
 
-#include "drawings.h"
-#include "painting.h"
+#include "tools/pictures/drawings.h"
+#include "tools/pictures/painting.h"
 
 namespace {
 

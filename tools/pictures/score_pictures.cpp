@@ -3,8 +3,8 @@
 #include <QRadialGradient>
 #include <cmath>
 
-#include "drawings.h"
-#include "painting.h"
+#include "tools/pictures/drawings.h"
+#include "tools/pictures/painting.h"
 
 namespace {
 

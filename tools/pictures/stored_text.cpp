@@ -1,4 +1,4 @@
-#include "stored_text.h"
+#include "tools/pictures/stored_text.h"
 
 QByteArray StoredText(const QByteArray& bytes) {
   const QByteArray plain = bytes.toBase64();

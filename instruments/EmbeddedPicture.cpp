@@ -1,6 +1,6 @@
-#include "instruments/embedded_picture.h"
+#include "instruments/EmbeddedPicture.h"
 
-#include "Graphics.h"
+#include "framework/Graphics.h"
 
 PicturePtr DecodeEmbeddedPicture(std::string_view base64Text) {
   // The decoded bytes and the block holding them live only until the picture is made.

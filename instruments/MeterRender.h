@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Picture.h"
+#include "framework/Picture.h"
 
 // Draws one meter of the given kind at `value` into a new picture: 1 synchroscope, 2 kV bar,
 // 3 Hz bar (50 Hz), 4 tap bar, 5 "% Amp" bar, 6 tap dial, 7 Hz bar (60 Hz). Any other kind

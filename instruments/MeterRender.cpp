@@ -1,9 +1,9 @@
-#include "instruments/meter_render.h"
+#include "instruments/MeterRender.h"
 
 #include <memory>
 #include <string>
 
-#include "Chart.h"
+#include "chart/Chart.h"
 
 namespace {
 

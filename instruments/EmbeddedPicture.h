@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Picture.h"
+#include "framework/Picture.h"
 
 class Graphics;
 
