@@ -135,6 +135,11 @@ class MainWindow : public Window {
   void RenderDial1(int64_t angle);
   void RenderDial2(int64_t angle);
 
+  // Shows `window` modally within the panel. Until it has closed, ticks and the delayed result
+  // hold still, so no second modal window opens on top of it.
+  void ShowModalOverPanel(const std::shared_ptr<Window>& window);
+  bool modalOverPanel = false;
+
   // Asks the runtime whether "MainWindow.MainWindow" handles the named window event.
   bool IsEventImplemented(const std::string& eventName) const;
 

@@ -78,8 +78,9 @@ TEST_F(MainWindowTest, AccessorsReturnTheSameObjectAsTheDeclaredClass) {
   EXPECT_FLOAT_EQ(window->StepLabel7()->FontSize(), 8.0f);
   EXPECT_EQ(window->CBOpenButton()->Caption(), "OPEN");
   EXPECT_EQ(window->Rectangle1()->FillColor(), RuntimeRGBA(255, 0, 0, 0));
-  EXPECT_EQ(window->Rectangle2()->FillColor(), RuntimeRGBA(16, 255, 105, 0));
-  EXPECT_EQ(window->Rectangle7()->FillColor(), RuntimeRGBA(255, 255, 255, 0));
+  // The open handler's reset replaces the design-time lamp colours with the lamp green.
+  EXPECT_EQ(window->Rectangle2()->FillColor(), RuntimeRGBA(0, 255, 0, 0));
+  EXPECT_EQ(window->Rectangle7()->FillColor(), RuntimeRGBA(0, 255, 0, 0));
   EXPECT_EQ(window->Label27()->TextColor(), RuntimeRGBA(255, 255, 255, 0));
   EXPECT_EQ(window->SettingButton()->MacButtonStyle(), 0);
   EXPECT_EQ(window->CBCloseButtonNew()->MacButtonStyle(), 6);
