@@ -5,6 +5,8 @@
 #include "framework/Application.h"
 #include "framework/Runtime.h"
 #include "main_window/MainWindow.h"
+#include "windows/AboutWindow.h"
+#include "windows/SettingsWindow.h"
 
 std::shared_ptr<Object> ExceptionHelperTrampoline(const ExceptionHelperTarget& target, void* first,
                                                   void* second) {
@@ -19,6 +21,8 @@ void RuntimePerformInitializers() {
   RuntimeRegisterClass("MainWindow.Gauge", "Canvas");
   RegisterMainWindowClass();
   RuntimeRegisterClass("MainMenuBar.MainMenuBar", "MenuBar");
+  RegisterSettingsWindowClasses();
+  RegisterAboutWindowClasses();
 }
 
 void RethrowPending() {

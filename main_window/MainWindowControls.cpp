@@ -2,6 +2,7 @@
 
 #include "framework/Application.h"
 #include "resources/MainWindowSets.h"
+#include "windows/AboutWindow.h"
 
 // Every accessor looks its control up anew and converts it with a test of class.
 
@@ -144,4 +145,12 @@ void MainWindow::AddMenuHandlers(std::shared_ptr<Object> target) {
     auto w = weak.lock();
     return w && w->HelpAboutQuorvel_Action();
   });
+}
+
+// The About item shows the about window, the open one or a new one that has already run its
+// update check, and does not wait for it to close.
+bool MainWindow::HelpAboutQuorvel_Action() {
+  auto about = AboutWindowInstance();
+  about->Show();
+  return true;
 }

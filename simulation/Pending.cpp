@@ -1,5 +1,0 @@
-#include "main_window/MainWindow.h"
-
-bool MainWindow::HelpAboutQuorvel_Action() {
-  return true;
-}

@@ -1,0 +1,140 @@
+#pragma once
+
+// A web server on 127.0.0.1 for the update check: it answers every request with one
+// behaviour, counts the requests and keeps the last request line.
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+
+class LoopbackServer {
+ public:
+  using Behaviour = std::function<void(int client, const std::atomic<bool>& stop)>;
+
+  explicit LoopbackServer(Behaviour behaviour) : behaviour_(std::move(behaviour)) {
+    listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (listener_ < 0 || bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        listen(listener_, 8) != 0 ||
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+      return;
+    }
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] { Run(); });
+  }
+
+  ~LoopbackServer() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+    if (listener_ >= 0) close(listener_);
+  }
+
+  bool Listening() const { return port_ != 0; }
+  int Port() const { return port_; }
+  // The value of the site setting that names this server.
+  std::string Site() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  int Requests() const { return requests_; }
+  std::string LastRequestLine() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return lastRequestLine_;
+  }
+
+  static bool SendAll(int client, const std::string& bytes) {
+    size_t sent = 0;
+    while (sent < bytes.size()) {
+      const ssize_t n = send(client, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+      if (n <= 0) return false;
+      sent += size_t(n);
+    }
+    return true;
+  }
+
+  // A 200 reply with the body and its length.
+  static Behaviour Reply(std::string body, std::chrono::milliseconds delay = {}) {
+    return [body = std::move(body), delay](int client, const std::atomic<bool>&) {
+      std::this_thread::sleep_for(delay);
+      SendAll(client, "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " +
+                          std::to_string(body.size()) + "\r\n\r\n" + body);
+    };
+  }
+
+  // Reads the request and says nothing, for longer than any client waits.
+  static Behaviour NeverAnswers() {
+    return [](int, const std::atomic<bool>& stop) {
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      while (!stop && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    };
+  }
+
+ private:
+  void Run() {
+    while (!stop_) {
+      pollfd poller{listener_, POLLIN, 0};
+      if (poll(&poller, 1, 20) <= 0) continue;
+      const int client = accept(listener_, nullptr, nullptr);
+      if (client < 0) continue;
+      ReadRequestHead(client);
+      ++requests_;
+      behaviour_(client, stop_);
+      close(client);
+    }
+  }
+
+  void ReadRequestHead(int client) {
+    std::string head;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    char buffer[1024];
+    while (head.find("\r\n\r\n") == std::string::npos && std::chrono::steady_clock::now() < until) {
+      pollfd poller{client, POLLIN, 0};
+      if (poll(&poller, 1, 20) <= 0) continue;
+      const ssize_t n = recv(client, buffer, sizeof buffer, 0);
+      if (n <= 0) break;
+      head.append(buffer, size_t(n));
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    lastRequestLine_ = head.substr(0, head.find("\r\n"));
+  }
+
+  Behaviour behaviour_;
+  int listener_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stop_{false};
+  std::atomic<int> requests_{0};
+  mutable std::mutex mutex_;
+  std::string lastRequestLine_;
+  std::thread thread_;
+};
+
+// Sets an environment variable for the life of the object.
+class ScopedSetting {
+ public:
+  ScopedSetting(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old, hadOld_ = true;
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedSetting() {
+    if (hadOld_)
+      setenv(name_, old_.c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::string old_;
+  bool hadOld_ = false;
+};

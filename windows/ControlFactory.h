@@ -1,0 +1,48 @@
+#pragma once
+
+// The steps by which a secondary window builds each control from its design-time property
+// set: make it, run its constructor, add it under its name, look it up again (by name and
+// index for an array member), apply its set; then bind its handler to a method of the window.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "framework/Events.h"
+#include "framework/Window.h"
+#include "main_window/MainWindow.h"
+
+namespace control_factory {
+
+template <class Class, class As = Class>
+void AddFromSet(Window& window, const std::string& name, std::string_view set) {
+  auto control = std::make_shared<Class>();
+  control->Constructor();
+  window.AddControl(name, control);
+  ApplyPropertySet(*RuntimeCast<As>(window.ControlByName(name)), set);
+}
+
+template <class Member, class As>
+void AddMemberFromSet(Window& window, const std::string& name, int64_t index,
+                      std::string_view set) {
+  auto member = std::make_shared<Member>();
+  member->Constructor(index);
+  window.AddControl(name, member);
+  ApplyPropertySet(*RuntimeCast<As>(window.ControlByNameIndex(name, index)), set);
+}
+
+template <class As, class W, class Method>
+void Bind(const std::shared_ptr<W>& window, const std::string& name, int eventNumber,
+          Method handler) {
+  RuntimeAddEventHandler(*RuntimeCast<As>(window->ControlByName(name)), eventNumber,
+                         RuntimeCreateDelegate(window, handler));
+}
+
+template <class As, class W, class Method>
+void BindMember(const std::shared_ptr<W>& window, const std::string& name, int64_t index,
+                int eventNumber, Method handler) {
+  RuntimeAddEventHandler(*RuntimeCast<As>(window->ControlByNameIndex(name, index)), eventNumber,
+                         RuntimeCreateDelegate(window, handler));
+}
+
+}  // namespace control_factory
