@@ -75,7 +75,12 @@ template <size_t Faces>
 PicturePtr RingFace(const std::array<std::string_view, Faces>& faces, int64_t (*position)()) {
   PicturePtr face = DecodeEmbeddedPicture(faces[0]);
   const size_t chosen = FaceOf(Faces, position());
-  if (chosen != 0) face = DecodeEmbeddedPicture(faces[chosen]);
+  if (chosen != 0) {
+    // Let the default go before the next decode: two full-size faces alive at once make every
+    // paint take fresh memory from the system, which costs more than the decode itself.
+    face.reset();
+    face = DecodeEmbeddedPicture(faces[chosen]);
+  }
   return face;
 }
 
