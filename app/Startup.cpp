@@ -6,6 +6,7 @@
 #include "framework/Runtime.h"
 #include "main_window/MainWindow.h"
 #include "windows/AboutWindow.h"
+#include "windows/ResultWindow.h"
 #include "windows/SettingsWindow.h"
 
 std::shared_ptr<Object> ExceptionHelperTrampoline(const ExceptionHelperTarget& target, void* first,
@@ -21,8 +22,9 @@ void RuntimePerformInitializers() {
   RuntimeRegisterClass("MainWindow.Gauge", "Canvas");
   RegisterMainWindowClass();
   RuntimeRegisterClass("MainMenuBar.MainMenuBar", "MenuBar");
-  RegisterSettingsWindowClasses();
+  RegisterResultWindowClass();
   RegisterAboutWindowClasses();
+  RegisterSettingsWindowClasses();
 }
 
 void RethrowPending() {
