@@ -1,10 +1,12 @@
 #include "simulation/PanelWindows.h"
 
-// Until the result and settings windows exist, the panel has nothing to show.
+#include "windows/ResultWindow.h"
+
 std::shared_ptr<Window> PanelResultWindow() {
-  return nullptr;
+  return ResultWindowInstance();
 }
 
+// Until the settings window exists, the panel has nothing to show.
 std::shared_ptr<Window> PanelSettingsWindow() {
   return nullptr;
 }
