@@ -396,6 +396,27 @@ TEST_F(TickTest, InstrumentsReceiveTheirPicturesEveryTick) {
   EXPECT_EQ(w->Gauge(2)->Backdrop()->Height(), 160);
 }
 
+TEST_F(TickTest, RingsGetTheAngleTruncatedToWholeDegrees) {
+  struct Case {
+    double angle;
+    int64_t dial1, dial2;
+  };
+  // 359.9 lights the top lamps (359); rounding would give 360, which leaves the rings dark.
+  const Case cases[] = {{359.9, 36, 24}, {0.7, 100, 100}, {10.99, 1, 1}};
+  for (const Case& c : cases) {
+    w->Initialise();
+    QuietBus();
+    SteadyAt(3000);
+    w->TurbMode = "FSNL";
+    w->RunUpTarget = 5000;
+    w->SyncClockPos = c.angle;
+    Tick();
+    ASSERT_EQ(w->SyncClockPos, c.angle);
+    EXPECT_EQ(app->dial1POS, c.dial1) << c.angle;
+    EXPECT_EQ(app->dial2POS, c.dial2) << c.angle;
+  }
+}
+
 TEST(OverspeedLimit, SixtyHertzLimitIsTheDoubleProduct) {
   EXPECT_EQ(engine::kOverspeedLimit60Hz, 3960.0000000000005);
   EXPECT_GT(engine::kOverspeedLimit60Hz, 3960.0);
