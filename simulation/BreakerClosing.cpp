@@ -1,6 +1,6 @@
 #include "app/Kembit.h"
 #include "main_window/MainWindow.h"
-#include "simulation/PanelWindows.h"
+#include "windows/ResultWindow.h"
 
 void MainWindow::CBCloseButtonNew_Action(std::shared_ptr<PushButton>) {
   const bool syncWindow = AppInstance()->SyncWindow;
@@ -22,7 +22,7 @@ void MainWindow::DelayTimer_Action(std::shared_ptr<Timer>) {
   // comes at a later firing, once that window has closed.
   if (modalOverPanel) return;
   DelayTimer()->SetEnabled(false);
-  ShowModalOverPanel(PanelResultWindow());
+  ShowModalOverPanel(ResultWindowInstance());
   Initialise();
 }
 

@@ -1,7 +1,7 @@
 #include "app/Kembit.h"
 #include "framework/Application.h"
 #include "main_window/MainWindow.h"
-#include "simulation/PanelWindows.h"
+#include "windows/SettingsWindow.h"
 
 void MainWindow::Event_Open() {
   UpdateTimer()->SetEnabled(false);
@@ -9,9 +9,11 @@ void MainWindow::Event_Open() {
   runningSpeed = 3000.0;
   RunningVolt = 21.0;
 
-  // The run's frequency and instability levels come into being only through the settings
-  // window's buttons; the reset after them reads the frequency.
-  PresetSettingsWindow();
+  // The run's instability levels and frequency come into being only through the settings
+  // window's buttons: selecting one from code runs its handler. The reset below reads them.
+  SettingsWindowInstance()->FreqButton4()->SetValue(true);
+  SettingsWindowInstance()->VoltButton4()->SetValue(true);
+  SettingsWindowInstance()->RadioHZbutton(0)->SetValue(true);
 
   AppInstance()->dialTYPE = 1;
   Initialise();

@@ -2,7 +2,7 @@
 #include "framework/Strings.h"
 #include "main_window/MainWindow.h"
 #include "simulation/EngineMath.h"
-#include "simulation/PanelWindows.h"
+#include "windows/SettingsWindow.h"
 
 namespace {
 constexpr Color kRed = RuntimeRGBA(255, 0, 0, 0);
@@ -90,5 +90,5 @@ void MainWindow::SyncOffButton_Action(std::shared_ptr<PushButton>) {
 
 void MainWindow::SettingButton_Action(std::shared_ptr<PushButton>) {
   if (modalOverPanel) return;
-  ShowModalOverPanel(PanelSettingsWindow());
+  ShowModalOverPanel(SettingsWindowInstance());
 }

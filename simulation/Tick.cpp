@@ -4,7 +4,7 @@
 #include "framework/Strings.h"
 #include "main_window/MainWindow.h"
 #include "simulation/EngineMath.h"
-#include "simulation/PanelWindows.h"
+#include "windows/ResultWindow.h"
 
 namespace {
 constexpr Color kRed = RuntimeRGBA(255, 0, 0, 0);
@@ -193,7 +193,7 @@ void MainWindow::UpdateTimer_Action(std::shared_ptr<Timer>) {
     Rectangle6()->SetFillColor(kGreen);
     Rectangle9()->SetFillColor(kRed);
     ResultOther = "Turbine Overspeed TRIP - try again";
-    ShowModalOverPanel(PanelResultWindow());
+    ShowModalOverPanel(ResultWindowInstance());
     Initialise();
   }
 }
