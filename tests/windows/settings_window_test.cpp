@@ -1,9 +1,11 @@
 #include <QTest>
+#include <QTimer>
 #include <set>
 
 #include "framework/Random.h"
 #include "instruments/EmbeddedPicture.h"
 #include "resources/pictures/pictures.h"
+#include "tests/windows/loopback_server.h"
 #include "tests/windows/windows_fixture.h"
 
 namespace {
@@ -395,6 +397,60 @@ TEST_F(SettingsWindowTest, InstanceReturnsTheOpenWindowWithoutASecondOpening) {
   EXPECT_NE(next, window);
   EXPECT_EQ(requests, 2);
   EXPECT_TRUE(next->FreqButton1()->Value());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SettingsWindowStartUpTest, RunStartsAtFiftyHertzWithHeavyLevelsAfterOneCheck) {
+  LoopbackServer server(LoopbackServer::Reply("Quorvel*Generator*3.0.1"));
+  ScopedSetting site(kSiteVariable, server.Site());
+  RuntimePerformInitializers();
+  CreateApplicationObject();
+  auto main = MainWindowInstance();
+
+  EXPECT_EQ(server.Requests(), 1);
+  EXPECT_EQ(AppInstance()->BusHZ, 50);
+  EXPECT_EQ(main->FregInstab, 3);
+  EXPECT_EQ(main->VoltInstab, 3);
+  EXPECT_EQ(AppInstance()->dialTYPE, 1);
+  EXPECT_FALSE(AppInstance()->SyncWindow);
+  ASSERT_TRUE(main->Gauge(3)->Backdrop());
+  EXPECT_EQ(main->Gauge(3)->Backdrop()->Height(), 150);  // the 50 Hz meter
+
+  auto settings = SettingsWindowInstance();
+  EXPECT_EQ(server.Requests(), 1);
+  EXPECT_FALSE(settings->IsOpenOnScreen());  // built at start-up, shown by the Settings button
+  EXPECT_TRUE(settings->VoltButton4()->Value());
+  EXPECT_TRUE(settings->FreqButton4()->Value());
+  EXPECT_TRUE(settings->RadioHZbutton(0)->Value());
+  EXPECT_FALSE(settings->RadioHZbutton(1)->Value());
+  EXPECT_EQ(settings->SegmentedButtonDial()->SelectedSegmentIndex(), 0);
+  EXPECT_EQ(settings->OvalIndicator(0)->FillColor(), RuntimeRGBA(255, 0, 0, 0));
+  EXPECT_FALSE(settings->CheckBoxSyncWin()->Value());
+  EXPECT_EQ(settings->UpdateLabel()->Text(), kCurrentVersionText);
+}
+
+TEST(SettingsWindowStartUpTest, SettingsButtonShowsTheStartUpWindowModallyUntilOk) {
+  RuntimePerformInitializers();
+  CreateApplicationObject();
+  auto main = MainWindowInstance();
+  auto settings = SettingsWindowInstance();
+  bool wasModal = false;
+  QTimer::singleShot(0, [&] {
+    wasModal =
+        settings->IsOpenOnScreen() && settings->TopWidget()->windowModality() == Qt::WindowModal;
+    settings->RadioHZbutton(1)->SetValue(true);
+    QTest::keyClick(settings->TopWidget(), Qt::Key_Return);
+  });
+  main->SettingButton()->Push();
+  EXPECT_TRUE(wasModal);
+  EXPECT_TRUE(settings->IsClosed());
+  EXPECT_EQ(AppInstance()->BusHZ, 60);
+  EXPECT_GE(main->RunUpTarget, 3575);
+  EXPECT_LE(main->RunUpTarget, 3590);
+  EXPECT_NE(SettingsWindowInstance(), settings);
 }
 
 }  // namespace
