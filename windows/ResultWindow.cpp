@@ -23,11 +23,7 @@ std::shared_ptr<ResultWindow> ResultWindowInstance() {
 }
 
 bool ResultWindow::IsEventImplemented(const std::string& eventName) const {
-  try {
-    return RuntimeUserIsEventHandled(kClassName, eventName);
-  } catch (...) {
-    return false;
-  }
+  return RuntimeUserIsEventHandled(kClassName, eventName);
 }
 
 // ---- Building the window ----
