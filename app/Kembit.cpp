@@ -1,11 +1,7 @@
 #include "app/Kembit.h"
 
 bool Kembit::IsEventImplemented(const std::string& eventName) const {
-  try {
-    return RuntimeUserIsEventHandled("Kembit", eventName);
-  } catch (...) {
-    return false;
-  }
+  return RuntimeUserIsEventHandled("Kembit", eventName);
 }
 
 std::shared_ptr<Kembit> AppInstance() {

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "framework/Control.h"
 #include "framework/Menu.h"
@@ -169,8 +170,8 @@ std::shared_ptr<Window> RuntimeGetImplicitWindow(const std::string& className) {
 
 // ---- Unhandled exceptions ----
 
-void SetUnhandledExceptionReporter(UnhandledExceptionReporter reporter) {
-  State().reporter = std::move(reporter);
+UnhandledExceptionReporter SetUnhandledExceptionReporter(UnhandledExceptionReporter reporter) {
+  return std::exchange(State().reporter, std::move(reporter));
 }
 
 void RuntimeUnhandledException(const std::exception& error) {

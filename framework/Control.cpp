@@ -2,13 +2,21 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <algorithm>
 
+#include "framework/Limits.h"
 #include "framework/Window.h"
 
+PropertyTable Control::OwnProperties() {
+  static constexpr PropertyInfo kTable[] = {
+      QUORVEL_PROPERTY(Control, Name, String, std::string),
+      QUORVEL_PROPERTY(Control, Index, Integer, int64_t),
+  };
+  return kTable;
+}
+
 const PropertyInfo* Control::FindProperty(std::string_view key) const {
-  return FindPropertyIn({QUORVEL_PROPERTY(Control, Name, String, std::string),
-                         QUORVEL_PROPERTY(Control, Index, Integer, int64_t)},
-                        key);
+  return FindPropertyIn(OwnProperties(), key);
 }
 
 const EventDelegate* Control::Handler(int eventNumber) const {
@@ -51,47 +59,64 @@ RectControl::~RectControl() {
   delete widget_.data();
 }
 
+PropertyTable RectControl::OwnProperties() {
+  static constexpr PropertyInfo kTable[] = {
+      QUORVEL_PROPERTY(RectControl, Left, Integer, int64_t),
+      QUORVEL_PROPERTY(RectControl, Top, Integer, int64_t),
+      QUORVEL_PROPERTY(RectControl, Width, Integer, int64_t),
+      QUORVEL_PROPERTY(RectControl, Height, Integer, int64_t),
+      QUORVEL_PROPERTY(RectControl, LockLeft, Boolean, bool),
+      QUORVEL_PROPERTY(RectControl, LockTop, Boolean, bool),
+      QUORVEL_PROPERTY(RectControl, LockRight, Boolean, bool),
+      QUORVEL_PROPERTY(RectControl, LockBottom, Boolean, bool),
+      QUORVEL_PROPERTY(RectControl, TabIndex, Integer, int64_t),
+      QUORVEL_PROPERTY(RectControl, TabPanelIndex, Integer, int64_t),
+      QUORVEL_PROPERTY(RectControl, TabStop, Boolean, bool),
+      QUORVEL_PROPERTY(RectControl, AllowAutoDeactivate, Boolean, bool),
+      QUORVEL_PROPERTY(RectControl, Enabled, Boolean, bool),
+      QUORVEL_PROPERTY(RectControl, Tooltip, String, std::string),
+      QUORVEL_PROPERTY(RectControl, Transparent, Boolean, bool),
+      QUORVEL_PROPERTY(RectControl, Visible, Boolean, bool),
+      QUORVEL_PROPERTY(RectControl, InitialParent, String, std::string),
+  };
+  return kTable;
+}
+
 const PropertyInfo* RectControl::FindProperty(std::string_view key) const {
-  if (auto* info =
-          FindPropertyIn({QUORVEL_PROPERTY(RectControl, Left, Integer, int64_t),
-                          QUORVEL_PROPERTY(RectControl, Top, Integer, int64_t),
-                          QUORVEL_PROPERTY(RectControl, Width, Integer, int64_t),
-                          QUORVEL_PROPERTY(RectControl, Height, Integer, int64_t),
-                          QUORVEL_PROPERTY(RectControl, LockLeft, Boolean, bool),
-                          QUORVEL_PROPERTY(RectControl, LockTop, Boolean, bool),
-                          QUORVEL_PROPERTY(RectControl, LockRight, Boolean, bool),
-                          QUORVEL_PROPERTY(RectControl, LockBottom, Boolean, bool),
-                          QUORVEL_PROPERTY(RectControl, TabIndex, Integer, int64_t),
-                          QUORVEL_PROPERTY(RectControl, TabPanelIndex, Integer, int64_t),
-                          QUORVEL_PROPERTY(RectControl, TabStop, Boolean, bool),
-                          QUORVEL_PROPERTY(RectControl, AllowAutoDeactivate, Boolean, bool),
-                          QUORVEL_PROPERTY(RectControl, Enabled, Boolean, bool),
-                          QUORVEL_PROPERTY(RectControl, Tooltip, String, std::string),
-                          QUORVEL_PROPERTY(RectControl, Transparent, Boolean, bool),
-                          QUORVEL_PROPERTY(RectControl, Visible, Boolean, bool),
-                          QUORVEL_PROPERTY(RectControl, InitialParent, String, std::string)},
-                         key))
-    return info;
+  if (auto* info = FindPropertyIn(OwnProperties(), key)) return info;
   return Control::FindProperty(key);
 }
 
 void RectControl::SetLeft(int64_t v) {
-  left_ = v, Place();
+  left_ = limits::Position(v, "Left");
+  Place();
 }
+
 void RectControl::SetTop(int64_t v) {
-  top_ = v, Place();
+  top_ = limits::Position(v, "Top");
+  Place();
 }
+
 void RectControl::SetWidth(int64_t v) {
-  width_ = v, Place();
+  width_ = limits::Size(v, "Width");
+  Place();
 }
+
 void RectControl::SetHeight(int64_t v) {
-  height_ = v, Place();
+  height_ = limits::Size(v, "Height");
+  Place();
 }
+
 void RectControl::SetTabPanelIndex(int64_t v) {
-  tabPanelIndex_ = v, Place();
+  Resolve(initialParent_, v);
+  tabPanelIndex_ = v;
+  Place();
 }
+
 void RectControl::SetInitialParent(const std::string& v) {
-  initialParent_ = v, Place();
+  Resolve(v, tabPanelIndex_);
+  initialParent_ = v;
+  Place();
 }
 
 void RectControl::SetEnabled(bool v) {
@@ -138,20 +163,29 @@ void RectControl::AttachToWindow(const std::shared_ptr<::Window>& window) {
   Place();
 }
 
-void RectControl::Place() {
+std::optional<RectControl::Placement> RectControl::Resolve(const std::string& parentName,
+                                                           int64_t tabPanelIndex) const {
   auto window = Window();
-  if (!widget_ || !window) return;
-  QWidget* parent = window->ContentWidget();
-  int64_t originLeft = 0, originTop = 0;
-  if (!initialParent_.empty()) {
-    auto holder = std::dynamic_pointer_cast<RectControl>(window->ControlByName(initialParent_));
-    if (!holder) throw NilObjectException("no control " + initialParent_ + " can hold " + Name());
-    parent = holder->ChildContainer(tabPanelIndex_);
-    originLeft = holder->Left();
-    originTop = holder->Top();
-  }
-  if (widget_->parentWidget() != parent) widget_->setParent(parent);
-  widget_->setGeometry(int(left_ - originLeft), int(top_ - originTop), int(width_), int(height_));
+  if (!widget_ || !window || !window->ContentWidget()) return std::nullopt;
+  if (parentName.empty()) return Placement{window->ContentWidget(), 0, 0};
+  auto holder = std::dynamic_pointer_cast<RectControl>(window->ControlByName(parentName));
+  if (!holder) throw NilObjectException("no control " + parentName + " can hold " + Name());
+  QWidget* container = holder->ChildContainer(tabPanelIndex);
+  if (!container) return std::nullopt;
+  // Qt follows parent links without end: a widget inside itself never returns from a paint.
+  if (container == widget_ || widget_->isAncestorOf(container))
+    throw InvalidArgumentException(Name() + " cannot lie inside " + parentName +
+                                   ", which lies inside it");
+  return Placement{container, holder->Left(), holder->Top()};
+}
+
+void RectControl::Place() {
+  const std::optional<Placement> placement = Resolve(initialParent_, tabPanelIndex_);
+  if (!placement) return;
+  if (widget_->parentWidget() != placement->parent) widget_->setParent(placement->parent);
+  // Both positions lie within the desktop's bounds, so neither difference can overflow.
+  widget_->setGeometry(int(left_ - placement->originLeft), int(top_ - placement->originTop),
+                       int(width_), int(height_));
   widget_->setVisible(visible_);
 }
 
@@ -175,7 +209,7 @@ QFont TextStyle::Font() const {
     font.setFamily(QString::fromStdString(fontName_));
   if (fontSize_ > 0) {
     if (fontUnit_ == ::FontUnit::Pixel)
-      font.setPixelSize(int(fontSize_ + 0.5f));
+      font.setPixelSize(std::max(1, int(fontSize_ + 0.5f)));
     else
       font.setPointSizeF(fontSize_);
   }
@@ -187,4 +221,34 @@ QFont TextStyle::Font() const {
 
 void TextStyle::Apply() {
   if (target_) target_->setFont(Font());
+}
+
+void TextStyle::SetBold(bool v) {
+  bold_ = v;
+  Apply();
+}
+
+void TextStyle::SetItalic(bool v) {
+  italic_ = v;
+  Apply();
+}
+
+void TextStyle::SetUnderline(bool v) {
+  underline_ = v;
+  Apply();
+}
+
+void TextStyle::SetFontName(const std::string& v) {
+  fontName_ = v;
+  Apply();
+}
+
+void TextStyle::SetFontSize(float v) {
+  fontSize_ = float(limits::Magnitude(v, limits::kFontSize, "FontSize"));
+  Apply();
+}
+
+void TextStyle::SetFontUnit(::FontUnit v) {
+  fontUnit_ = v;
+  Apply();
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "framework/Color.h"
@@ -22,6 +23,9 @@ class Control : public Object {
 
   std::string ClassName() const override { return "Control"; }
   const PropertyInfo* FindProperty(std::string_view key) const override;
+  // The keys this class adds to its base's, in one table built at compile time (each class
+  // has its own; FindProperty searches it, then the base's).
+  static PropertyTable OwnProperties();
 
   // The framework's control constructor; the program's own constructors end with it.
   virtual void Constructor() {}
@@ -76,6 +80,7 @@ class RectControl : public Control {
 
   std::string ClassName() const override { return "RectControl"; }
   const PropertyInfo* FindProperty(std::string_view key) const override;
+  static PropertyTable OwnProperties();
 
   int64_t Left() const { return left_; }
   int64_t Top() const { return top_; }
@@ -129,6 +134,14 @@ class RectControl : public Control {
   void Place();
 
  private:
+  struct Placement {
+    QWidget* parent;
+    int64_t originLeft, originTop;
+  };
+  // Where the widget goes under `parentName`, on page `tabPanelIndex`; nothing before the
+  // control is in an open window. Raises when the parent is missing or lies inside the control.
+  std::optional<Placement> Resolve(const std::string& parentName, int64_t tabPanelIndex) const;
+
   QPointer<QWidget> widget_;
   int64_t left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool enabled_ = true, visible_ = true, transparent_ = false, tabStop_ = true;
@@ -144,12 +157,13 @@ QFont SystemFont();
 // Font and caption properties shared by the text controls.
 class TextStyle {
  public:
-  void SetBold(bool v) { bold_ = v, Apply(); }
-  void SetItalic(bool v) { italic_ = v, Apply(); }
-  void SetUnderline(bool v) { underline_ = v, Apply(); }
-  void SetFontName(const std::string& v) { fontName_ = v, Apply(); }
-  void SetFontSize(float v) { fontSize_ = v, Apply(); }
-  void SetFontUnit(FontUnit v) { fontUnit_ = v, Apply(); }
+  void SetBold(bool v);
+  void SetItalic(bool v);
+  void SetUnderline(bool v);
+  void SetFontName(const std::string& v);
+  // 0 is the system's default size; sizes are bounded by the largest text a screen shows.
+  void SetFontSize(float v);
+  void SetFontUnit(::FontUnit v);
   bool Bold() const { return bold_; }
   bool Italic() const { return italic_; }
   bool Underline() const { return underline_; }

@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "framework/Graphics.h"
+#include "framework/Limits.h"
 #include "framework/Runtime.h"
 
 namespace {
@@ -106,17 +107,22 @@ Label::Label() : RectControl(new LabelWidget(this)), TextStyle(Widget()) {
   Apply();
 }
 
+PropertyTable Label::OwnProperties() {
+  static constexpr PropertyInfo kTable[] = {
+      QUORVEL_PROPERTY(Label, Text, String, std::string),
+      QUORVEL_PROPERTY(Label, TextAlignment, Integer, int64_t),
+      QUORVEL_PROPERTY(Label, TextColor, Color, Color),
+      QUORVEL_PROPERTY(Label, Multiline, Boolean, bool),
+      QUORVEL_PROPERTY(Label, Selectable, Boolean, bool),
+      QUORVEL_PROPERTY(Label, DataSource, String, std::string),
+      QUORVEL_PROPERTY(Label, DataField, String, std::string),
+      QUORVEL_TEXT_STYLE_PROPERTIES(Label),
+  };
+  return kTable;
+}
+
 const PropertyInfo* Label::FindProperty(std::string_view key) const {
-  if (auto* info = FindPropertyIn({QUORVEL_PROPERTY(Label, Text, String, std::string),
-                                   QUORVEL_PROPERTY(Label, TextAlignment, Integer, int64_t),
-                                   QUORVEL_PROPERTY(Label, TextColor, Color, Color),
-                                   QUORVEL_PROPERTY(Label, Multiline, Boolean, bool),
-                                   QUORVEL_PROPERTY(Label, Selectable, Boolean, bool),
-                                   QUORVEL_PROPERTY(Label, DataSource, String, std::string),
-                                   QUORVEL_PROPERTY(Label, DataField, String, std::string),
-                                   QUORVEL_TEXT_STYLE_PROPERTIES(Label)},
-                                  key))
-    return info;
+  if (auto* info = FindPropertyIn(OwnProperties(), key)) return info;
   return RectControl::FindProperty(key);
 }
 
@@ -153,14 +159,19 @@ PushButton::PushButton() : RectControl(new QPushButton), TextStyle(Widget()) {
   Apply();
 }
 
+PropertyTable PushButton::OwnProperties() {
+  static constexpr PropertyInfo kTable[] = {
+      QUORVEL_PROPERTY(PushButton, Caption, String, std::string),
+      QUORVEL_PROPERTY(PushButton, Default, Boolean, bool),
+      QUORVEL_PROPERTY(PushButton, Cancel, Boolean, bool),
+      QUORVEL_PROPERTY(PushButton, MacButtonStyle, Integer, int64_t),
+      QUORVEL_TEXT_STYLE_PROPERTIES(PushButton),
+  };
+  return kTable;
+}
+
 const PropertyInfo* PushButton::FindProperty(std::string_view key) const {
-  if (auto* info = FindPropertyIn({QUORVEL_PROPERTY(PushButton, Caption, String, std::string),
-                                   QUORVEL_PROPERTY(PushButton, Default, Boolean, bool),
-                                   QUORVEL_PROPERTY(PushButton, Cancel, Boolean, bool),
-                                   QUORVEL_PROPERTY(PushButton, MacButtonStyle, Integer, int64_t),
-                                   QUORVEL_TEXT_STYLE_PROPERTIES(PushButton)},
-                                  key))
-    return info;
+  if (auto* info = FindPropertyIn(OwnProperties(), key)) return info;
   return RectControl::FindProperty(key);
 }
 
@@ -190,12 +201,17 @@ RadioButton::RadioButton() : RectControl(new QRadioButton), TextStyle(Widget()) 
   Apply();
 }
 
+PropertyTable RadioButton::OwnProperties() {
+  static constexpr PropertyInfo kTable[] = {
+      QUORVEL_PROPERTY(RadioButton, Caption, String, std::string),
+      QUORVEL_PROPERTY(RadioButton, Value, Boolean, bool),
+      QUORVEL_TEXT_STYLE_PROPERTIES(RadioButton),
+  };
+  return kTable;
+}
+
 const PropertyInfo* RadioButton::FindProperty(std::string_view key) const {
-  if (auto* info = FindPropertyIn({QUORVEL_PROPERTY(RadioButton, Caption, String, std::string),
-                                   QUORVEL_PROPERTY(RadioButton, Value, Boolean, bool),
-                                   QUORVEL_TEXT_STYLE_PROPERTIES(RadioButton)},
-                                  key))
-    return info;
+  if (auto* info = FindPropertyIn(OwnProperties(), key)) return info;
   return RectControl::FindProperty(key);
 }
 
@@ -220,7 +236,7 @@ void RadioButton::SetValue(bool v) {
   settingFromCode_ = true;
   button_->setChecked(true);
   settingFromCode_ = false;
-  RaiseAction(EventNumber::Action);
+  if (Enabled()) RaiseAction(EventNumber::Action);
 }
 
 // ---- CheckBox ----
@@ -232,15 +248,20 @@ CheckBox::CheckBox() : RectControl(new QCheckBox), TextStyle(Widget()) {
   Apply();
 }
 
+PropertyTable CheckBox::OwnProperties() {
+  static constexpr PropertyInfo kTable[] = {
+      QUORVEL_PROPERTY(CheckBox, Caption, String, std::string),
+      QUORVEL_PROPERTY(CheckBox, Value, Boolean, bool),
+      QUORVEL_PROPERTY(CheckBox, VisualState, Integer, int64_t),
+      QUORVEL_PROPERTY(CheckBox, DataSource, String, std::string),
+      QUORVEL_PROPERTY(CheckBox, DataField, String, std::string),
+      QUORVEL_TEXT_STYLE_PROPERTIES(CheckBox),
+  };
+  return kTable;
+}
+
 const PropertyInfo* CheckBox::FindProperty(std::string_view key) const {
-  if (auto* info = FindPropertyIn({QUORVEL_PROPERTY(CheckBox, Caption, String, std::string),
-                                   QUORVEL_PROPERTY(CheckBox, Value, Boolean, bool),
-                                   QUORVEL_PROPERTY(CheckBox, VisualState, Integer, int64_t),
-                                   QUORVEL_PROPERTY(CheckBox, DataSource, String, std::string),
-                                   QUORVEL_PROPERTY(CheckBox, DataField, String, std::string),
-                                   QUORVEL_TEXT_STYLE_PROPERTIES(CheckBox)},
-                                  key))
-    return info;
+  if (auto* info = FindPropertyIn(OwnProperties(), key)) return info;
   return RectControl::FindProperty(key);
 }
 
@@ -256,7 +277,7 @@ bool CheckBox::Value() const {
 void CheckBox::SetValue(bool v) {
   if (v == Value() && box_->checkState() != Qt::PartiallyChecked) return;
   box_->setCheckState(v ? Qt::Checked : Qt::Unchecked);
-  RaiseAction(EventNumber::Action);
+  if (Enabled()) RaiseAction(EventNumber::Action);
 }
 
 int64_t CheckBox::VisualState() const {
@@ -282,11 +303,16 @@ GroupBox::GroupBox() : RectControl(new QGroupBox), TextStyle(Widget()) {
   Apply();
 }
 
+PropertyTable GroupBox::OwnProperties() {
+  static constexpr PropertyInfo kTable[] = {
+      QUORVEL_PROPERTY(GroupBox, Caption, String, std::string),
+      QUORVEL_TEXT_STYLE_PROPERTIES(GroupBox),
+  };
+  return kTable;
+}
+
 const PropertyInfo* GroupBox::FindProperty(std::string_view key) const {
-  if (auto* info = FindPropertyIn({QUORVEL_PROPERTY(GroupBox, Caption, String, std::string),
-                                   QUORVEL_TEXT_STYLE_PROPERTIES(GroupBox)},
-                                  key))
-    return info;
+  if (auto* info = FindPropertyIn(OwnProperties(), key)) return info;
   return RectControl::FindProperty(key);
 }
 
@@ -299,48 +325,70 @@ void GroupBox::SetCaption(const std::string& v) {
 
 Rectangle::Rectangle() : RectControl(new ShapeWidget(this, nullptr, nullptr)) {}
 
+PropertyTable Rectangle::OwnProperties() {
+  static constexpr PropertyInfo kTable[] = {
+      QUORVEL_PROPERTY(Rectangle, FillColor, Color, Color),
+      QUORVEL_PROPERTY(Rectangle, BorderThickness, Double, double),
+      QUORVEL_PROPERTY(Rectangle, TopLeftColor, Color, Color),
+      QUORVEL_PROPERTY(Rectangle, BottomRightColor, Color, Color),
+  };
+  return kTable;
+}
+
 const PropertyInfo* Rectangle::FindProperty(std::string_view key) const {
-  if (auto* info = FindPropertyIn({QUORVEL_PROPERTY(Rectangle, FillColor, Color, Color),
-                                   QUORVEL_PROPERTY(Rectangle, BorderThickness, Double, double),
-                                   QUORVEL_PROPERTY(Rectangle, TopLeftColor, Color, Color),
-                                   QUORVEL_PROPERTY(Rectangle, BottomRightColor, Color, Color)},
-                                  key))
-    return info;
+  if (auto* info = FindPropertyIn(OwnProperties(), key)) return info;
   return RectControl::FindProperty(key);
 }
 
 void Rectangle::SetFillColor(Color v) {
-  fill_ = v, Widget()->update();
+  fill_ = v;
+  Widget()->update();
 }
+
 void Rectangle::SetBorderThickness(double v) {
-  border_ = v, Widget()->update();
+  border_ = limits::Magnitude(v, limits::kBorderThickness, "BorderThickness");
+  Widget()->update();
 }
+
 void Rectangle::SetTopLeftColor(Color v) {
-  topLeft_ = v, Widget()->update();
+  topLeft_ = v;
+  Widget()->update();
 }
+
 void Rectangle::SetBottomRightColor(Color v) {
-  bottomRight_ = v, Widget()->update();
+  bottomRight_ = v;
+  Widget()->update();
 }
 
 Oval::Oval() : RectControl(new ShapeWidget(nullptr, this, nullptr)) {}
 
+PropertyTable Oval::OwnProperties() {
+  static constexpr PropertyInfo kTable[] = {
+      QUORVEL_PROPERTY(Oval, FillColor, Color, Color),
+      QUORVEL_PROPERTY(Oval, BorderColor, Color, Color),
+      QUORVEL_PROPERTY(Oval, BorderThickness, Double, double),
+  };
+  return kTable;
+}
+
 const PropertyInfo* Oval::FindProperty(std::string_view key) const {
-  if (auto* info = FindPropertyIn({QUORVEL_PROPERTY(Oval, FillColor, Color, Color),
-                                   QUORVEL_PROPERTY(Oval, BorderColor, Color, Color),
-                                   QUORVEL_PROPERTY(Oval, BorderThickness, Double, double)},
-                                  key))
-    return info;
+  if (auto* info = FindPropertyIn(OwnProperties(), key)) return info;
   return RectControl::FindProperty(key);
 }
 
 void Oval::SetFillColor(Color v) {
-  fill_ = v, Widget()->update();
+  fill_ = v;
+  Widget()->update();
 }
+
 void Oval::SetBorderColor(Color v) {
-  borderColor_ = v, Widget()->update();
+  borderColor_ = v;
+  Widget()->update();
 }
+
 void Oval::SetBorderThickness(double v) {
-  border_ = v, Widget()->update();
+  border_ = limits::Magnitude(v, limits::kBorderThickness, "BorderThickness");
+  Widget()->update();
 }
 
 // ---- Canvas ----
@@ -349,13 +397,18 @@ Canvas::Canvas() : RectControl(new ShapeWidget(nullptr, nullptr, this)) {
   SetTransparent(true);
 }
 
+PropertyTable Canvas::OwnProperties() {
+  static constexpr PropertyInfo kTable[] = {
+      QUORVEL_PROPERTY(Canvas, DoubleBuffer, Boolean, bool),
+      QUORVEL_PROPERTY(Canvas, AllowFocus, Boolean, bool),
+      QUORVEL_PROPERTY(Canvas, AllowFocusRing, Boolean, bool),
+      QUORVEL_PROPERTY(Canvas, AllowTabs, Boolean, bool),
+  };
+  return kTable;
+}
+
 const PropertyInfo* Canvas::FindProperty(std::string_view key) const {
-  if (auto* info = FindPropertyIn({QUORVEL_PROPERTY(Canvas, DoubleBuffer, Boolean, bool),
-                                   QUORVEL_PROPERTY(Canvas, AllowFocus, Boolean, bool),
-                                   QUORVEL_PROPERTY(Canvas, AllowFocusRing, Boolean, bool),
-                                   QUORVEL_PROPERTY(Canvas, AllowTabs, Boolean, bool)},
-                                  key))
-    return info;
+  if (auto* info = FindPropertyIn(OwnProperties(), key)) return info;
   return RectControl::FindProperty(key);
 }
 
@@ -387,16 +440,22 @@ PagePanel::PagePanel() : RectControl(new PagePanelWidget) {
   SetPanelCount(1);
 }
 
+PropertyTable PagePanel::OwnProperties() {
+  static constexpr PropertyInfo kTable[] = {
+      QUORVEL_PROPERTY(PagePanel, PanelCount, Integer, int64_t),
+      QUORVEL_PROPERTY(PagePanel, SelectedPanelIndex, Integer, int64_t),
+  };
+  return kTable;
+}
+
 const PropertyInfo* PagePanel::FindProperty(std::string_view key) const {
-  if (auto* info =
-          FindPropertyIn({QUORVEL_PROPERTY(PagePanel, PanelCount, Integer, int64_t),
-                          QUORVEL_PROPERTY(PagePanel, SelectedPanelIndex, Integer, int64_t)},
-                         key))
-    return info;
+  if (auto* info = FindPropertyIn(OwnProperties(), key)) return info;
   return RectControl::FindProperty(key);
 }
 
 void PagePanel::SetPanelCount(int64_t count) {
+  // Each page is a widget of its own: a count no window could show is refused, not built.
+  if (count < 0 || count > limits::kPanelCount) limits::Refuse("PanelCount", std::to_string(count));
   if (count < 1) count = 1;
   while (int64_t(pages_.size()) < count) {
     auto* page = new QWidget(Widget());
@@ -437,12 +496,16 @@ SegmentedButton::SegmentedButton() : RectControl(new QWidget) {
                    [this](int id) { RuntimeDispatch([this, id] { Press(id); }); });
 }
 
+PropertyTable SegmentedButton::OwnProperties() {
+  static constexpr PropertyInfo kTable[] = {
+      QUORVEL_PROPERTY(SegmentedButton, SelectionStyle, Integer, int64_t),
+      QUORVEL_PROPERTY(SegmentedButton, MacButtonStyle, Integer, int64_t),
+  };
+  return kTable;
+}
+
 const PropertyInfo* SegmentedButton::FindProperty(std::string_view key) const {
-  if (auto* info =
-          FindPropertyIn({QUORVEL_PROPERTY(SegmentedButton, SelectionStyle, Integer, int64_t),
-                          QUORVEL_PROPERTY(SegmentedButton, MacButtonStyle, Integer, int64_t)},
-                         key))
-    return info;
+  if (auto* info = FindPropertyIn(OwnProperties(), key)) return info;
   return RectControl::FindProperty(key);
 }
 

@@ -20,6 +20,7 @@ class Label : public RectControl, public TextStyle {
   Label();
   std::string ClassName() const override { return "Label"; }
   const PropertyInfo* FindProperty(std::string_view key) const override;
+  static PropertyTable OwnProperties();
 
   const std::string& Text() const { return text_; }
   void SetText(const std::string& v);
@@ -48,6 +49,7 @@ class PushButton : public RectControl, public TextStyle {
   PushButton();
   std::string ClassName() const override { return "PushButton"; }
   const PropertyInfo* FindProperty(std::string_view key) const override;
+  static PropertyTable OwnProperties();
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& v);
@@ -75,6 +77,7 @@ class RadioButton : public RectControl, public TextStyle {
   RadioButton();
   std::string ClassName() const override { return "RadioButton"; }
   const PropertyInfo* FindProperty(std::string_view key) const override;
+  static PropertyTable OwnProperties();
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& v);
@@ -93,6 +96,7 @@ class CheckBox : public RectControl, public TextStyle {
   CheckBox();
   std::string ClassName() const override { return "CheckBox"; }
   const PropertyInfo* FindProperty(std::string_view key) const override;
+  static PropertyTable OwnProperties();
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& v);
@@ -114,6 +118,7 @@ class GroupBox : public RectControl, public TextStyle {
   GroupBox();
   std::string ClassName() const override { return "GroupBox"; }
   const PropertyInfo* FindProperty(std::string_view key) const override;
+  static PropertyTable OwnProperties();
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& v);
@@ -129,6 +134,7 @@ class Rectangle : public RectControl {
   Rectangle();
   std::string ClassName() const override { return "Rectangle"; }
   const PropertyInfo* FindProperty(std::string_view key) const override;
+  static PropertyTable OwnProperties();
 
   Color FillColor() const { return fill_; }
   void SetFillColor(Color v);
@@ -150,6 +156,7 @@ class Oval : public RectControl {
   Oval();
   std::string ClassName() const override { return "Oval"; }
   const PropertyInfo* FindProperty(std::string_view key) const override;
+  static PropertyTable OwnProperties();
 
   Color FillColor() const { return fill_; }
   void SetFillColor(Color v);
@@ -170,6 +177,7 @@ class Canvas : public RectControl {
   Canvas();
   std::string ClassName() const override { return "Canvas"; }
   const PropertyInfo* FindProperty(std::string_view key) const override;
+  static PropertyTable OwnProperties();
 
   PicturePtr Backdrop() const { return backdrop_; }
   void SetBackdrop(PicturePtr picture);
@@ -196,6 +204,7 @@ class PagePanel : public RectControl {
   PagePanel();
   std::string ClassName() const override { return "PagePanel"; }
   const PropertyInfo* FindProperty(std::string_view key) const override;
+  static PropertyTable OwnProperties();
 
   int64_t PanelCount() const { return int64_t(pages_.size()); }
   void SetPanelCount(int64_t count);
@@ -224,6 +233,7 @@ class SegmentedButton : public RectControl {
   SegmentedButton();
   std::string ClassName() const override { return "SegmentedButton"; }
   const PropertyInfo* FindProperty(std::string_view key) const override;
+  static PropertyTable OwnProperties();
 
   void AddSegment(const std::shared_ptr<Segment>& segment);
   int64_t SegmentCount() const { return int64_t(segments_.size()); }

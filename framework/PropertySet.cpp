@@ -6,8 +6,7 @@ const PropertyInfo* Object::FindProperty(std::string_view) const {
   return nullptr;
 }
 
-const PropertyInfo* FindPropertyIn(std::initializer_list<PropertyInfo> table,
-                                   std::string_view key) {
+const PropertyInfo* FindPropertyIn(PropertyTable table, std::string_view key) {
   for (const PropertyInfo& info : table)
     if (info.name == key) return &info;
   return nullptr;
@@ -87,6 +86,12 @@ void RuntimeMassPropertySetter(Object& target, std::string_view set) {
     if (!info)
       throw UnsupportedFormatException("property set: " + target.ClassName() +
                                        " declares no property " + std::string(key));
-    info->assign(target, reader.Value(info->type, key));
+    const PropertyValue value = reader.Value(info->type, key);
+    // A value its property refuses makes the set malformed, like a value that does not fit.
+    try {
+      info->assign(target, value);
+    } catch (const InvalidArgumentException& refused) {
+      throw UnsupportedFormatException("property set: " + refused.Message());
+    }
   }
 }

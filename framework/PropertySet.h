@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -24,11 +24,16 @@ struct PropertyInfo {
   void (*assign)(Object& target, const PropertyValue& value);
 };
 
+// A class's own properties: one table in static storage per class, so that an entry found by
+// a lookup stays valid for the whole run.
+using PropertyTable = std::span<const PropertyInfo>;
+
 // Finds `key` in a class's own table; nullptr when absent.
-const PropertyInfo* FindPropertyIn(std::initializer_list<PropertyInfo> table, std::string_view key);
+const PropertyInfo* FindPropertyIn(PropertyTable table, std::string_view key);
 
 // Applies a set to an object. Raises UnsupportedFormatException for a malformed set (a key
-// without its space, a value running past the end) and for a key the class does not declare.
+// without its space, a value running past the end), for a key the class does not declare and
+// for a value its property refuses (out of range, a parent that would hold itself).
 void RuntimeMassPropertySetter(Object& target, std::string_view set);
 
 // Declares one property of `Class` whose setter is `Set<Name>`.

@@ -1,5 +1,8 @@
 #include "framework/Timer.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "framework/Runtime.h"
 
 Timer::Timer() : timer_(std::make_unique<QTimer>()) {
@@ -9,12 +12,17 @@ Timer::Timer() : timer_(std::make_unique<QTimer>()) {
 
 Timer::~Timer() = default;
 
+PropertyTable Timer::OwnProperties() {
+  static constexpr PropertyInfo kTable[] = {
+      QUORVEL_PROPERTY(Timer, Period, Integer, int64_t),
+      QUORVEL_PROPERTY(Timer, Enabled, Boolean, bool),
+      QUORVEL_PROPERTY(Timer, RunMode, Integer, int64_t),
+  };
+  return kTable;
+}
+
 const PropertyInfo* Timer::FindProperty(std::string_view key) const {
-  if (auto* info = FindPropertyIn({QUORVEL_PROPERTY(Timer, Period, Integer, int64_t),
-                                   QUORVEL_PROPERTY(Timer, Enabled, Boolean, bool),
-                                   QUORVEL_PROPERTY(Timer, RunMode, Integer, int64_t)},
-                                  key))
-    return info;
+  if (auto* info = FindPropertyIn(OwnProperties(), key)) return info;
   return Control::FindProperty(key);
 }
 
@@ -48,7 +56,8 @@ void Timer::Schedule() {
     return;
   }
   timer_->setSingleShot(runMode_ == Single);
-  timer_->start(int(std::max<int64_t>(period_, 1)));
+  // Qt counts milliseconds in an int: a longer period waits as long as Qt can.
+  timer_->start(int(std::clamp<int64_t>(period_, 1, std::numeric_limits<int>::max())));
 }
 
 void Timer::Fire() {

@@ -16,6 +16,7 @@ class Timer : public Control {
   ~Timer() override;
   std::string ClassName() const override { return "Timer"; }
   const PropertyInfo* FindProperty(std::string_view key) const override;
+  static PropertyTable OwnProperties();
 
   int64_t Period() const { return period_; }
   void SetPeriod(int64_t milliseconds);

@@ -13,6 +13,7 @@
 
 #include "framework/Application.h"
 #include "framework/Controls.h"
+#include "framework/Limits.h"
 #include "framework/Menu.h"
 #include "framework/Runtime.h"
 #include "framework/Timer.h"
@@ -77,29 +78,35 @@ Window::~Window() {
   RuntimeLeaveOpenWindow(this);
 }
 
+PropertyTable Window::OwnProperties() {
+  static constexpr PropertyInfo kTable[] = {
+      QUORVEL_PROPERTY(Window, Width, Integer, int64_t),
+      QUORVEL_PROPERTY(Window, Height, Integer, int64_t),
+      QUORVEL_PROPERTY(Window, MinimumWidth, Integer, int64_t),
+      QUORVEL_PROPERTY(Window, MinimumHeight, Integer, int64_t),
+      QUORVEL_PROPERTY(Window, MaximumWidth, Integer, int64_t),
+      QUORVEL_PROPERTY(Window, MaximumHeight, Integer, int64_t),
+      QUORVEL_PROPERTY(Window, Type, Integer, int64_t),
+      QUORVEL_PROPERTY(Window, Title, String, std::string),
+      QUORVEL_PROPERTY(Window, HasCloseButton, Boolean, bool),
+      QUORVEL_PROPERTY(Window, HasMaximizeButton, Boolean, bool),
+      QUORVEL_PROPERTY(Window, HasMinimizeButton, Boolean, bool),
+      QUORVEL_PROPERTY(Window, HasFullScreenButton, Boolean, bool),
+      QUORVEL_PROPERTY(Window, Resizeable, Boolean, bool),
+      QUORVEL_PROPERTY(Window, Composite, Boolean, bool),
+      QUORVEL_PROPERTY(Window, MacProcID, Integer, int64_t),
+      QUORVEL_PROPERTY(Window, FullScreen, Boolean, bool),
+      QUORVEL_PROPERTY(Window, DefaultLocation, Integer, int64_t),
+      QUORVEL_PROPERTY(Window, Visible, Boolean, bool),
+      QUORVEL_PROPERTY(Window, HasBackgroundColor, Boolean, bool),
+      QUORVEL_PROPERTY(Window, BackgroundColor, Color, Color),
+      QUORVEL_PROPERTY(Window, MenuBarVisible, Boolean, bool),
+  };
+  return kTable;
+}
+
 const PropertyInfo* Window::FindProperty(std::string_view key) const {
-  return FindPropertyIn({QUORVEL_PROPERTY(Window, Width, Integer, int64_t),
-                         QUORVEL_PROPERTY(Window, Height, Integer, int64_t),
-                         QUORVEL_PROPERTY(Window, MinimumWidth, Integer, int64_t),
-                         QUORVEL_PROPERTY(Window, MinimumHeight, Integer, int64_t),
-                         QUORVEL_PROPERTY(Window, MaximumWidth, Integer, int64_t),
-                         QUORVEL_PROPERTY(Window, MaximumHeight, Integer, int64_t),
-                         QUORVEL_PROPERTY(Window, Type, Integer, int64_t),
-                         QUORVEL_PROPERTY(Window, Title, String, std::string),
-                         QUORVEL_PROPERTY(Window, HasCloseButton, Boolean, bool),
-                         QUORVEL_PROPERTY(Window, HasMaximizeButton, Boolean, bool),
-                         QUORVEL_PROPERTY(Window, HasMinimizeButton, Boolean, bool),
-                         QUORVEL_PROPERTY(Window, HasFullScreenButton, Boolean, bool),
-                         QUORVEL_PROPERTY(Window, Resizeable, Boolean, bool),
-                         QUORVEL_PROPERTY(Window, Composite, Boolean, bool),
-                         QUORVEL_PROPERTY(Window, MacProcID, Integer, int64_t),
-                         QUORVEL_PROPERTY(Window, FullScreen, Boolean, bool),
-                         QUORVEL_PROPERTY(Window, DefaultLocation, Integer, int64_t),
-                         QUORVEL_PROPERTY(Window, Visible, Boolean, bool),
-                         QUORVEL_PROPERTY(Window, HasBackgroundColor, Boolean, bool),
-                         QUORVEL_PROPERTY(Window, BackgroundColor, Color, Color),
-                         QUORVEL_PROPERTY(Window, MenuBarVisible, Boolean, bool)},
-                        key);
+  return FindPropertyIn(OwnProperties(), key);
 }
 
 void Window::Constructor() {
@@ -293,13 +300,49 @@ bool Window::PressDefaultButton() {
 }
 
 void Window::SetWidth(int64_t v) {
-  width_ = v, ApplySize();
+  width_ = limits::Size(v, "Width");
+  ApplySize();
 }
+
 void Window::SetHeight(int64_t v) {
-  height_ = v, ApplySize();
+  height_ = limits::Size(v, "Height");
+  ApplySize();
 }
+
+void Window::SetMinimumWidth(int64_t v) {
+  minimumWidth_ = limits::Size(v, "MinimumWidth");
+}
+
+void Window::SetMinimumHeight(int64_t v) {
+  minimumHeight_ = limits::Size(v, "MinimumHeight");
+}
+
+void Window::SetMaximumWidth(int64_t v) {
+  maximumWidth_ = limits::Size(v, "MaximumWidth");
+}
+
+void Window::SetMaximumHeight(int64_t v) {
+  maximumHeight_ = limits::Size(v, "MaximumHeight");
+}
+
 void Window::SetResizeable(bool v) {
-  resizeable_ = v, ApplySize();
+  resizeable_ = v;
+  ApplySize();
+}
+
+void Window::SetHasCloseButton(bool v) {
+  hasCloseButton_ = v;
+  ApplyFlags();
+}
+
+void Window::SetHasMinimizeButton(bool v) {
+  hasMinimizeButton_ = v;
+  ApplyFlags();
+}
+
+void Window::SetHasMaximizeButton(bool v) {
+  hasMaximizeButton_ = v;
+  ApplyFlags();
 }
 
 void Window::SetTitle(const std::string& v) {
@@ -317,10 +360,13 @@ void Window::SetVisible(bool v) {
 }
 
 void Window::SetHasBackgroundColor(bool v) {
-  hasBackgroundColor_ = v, ApplyBackground();
+  hasBackgroundColor_ = v;
+  ApplyBackground();
 }
+
 void Window::SetBackgroundColor(Color v) {
-  backgroundColor_ = v, ApplyBackground();
+  backgroundColor_ = v;
+  ApplyBackground();
 }
 
 void Window::SetMenuBarVisible(bool v) {

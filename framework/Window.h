@@ -29,6 +29,7 @@ class Window : public Object {
 
   std::string ClassName() const override { return "Window"; }
   const PropertyInfo* FindProperty(std::string_view key) const override;
+  static PropertyTable OwnProperties();
 
   void Constructor();
 
@@ -78,16 +79,16 @@ class Window : public Object {
   bool Resizeable() const { return resizeable_; }
   void SetResizeable(bool v);
   bool HasCloseButton() const { return hasCloseButton_; }
-  void SetHasCloseButton(bool v) { hasCloseButton_ = v, ApplyFlags(); }
+  void SetHasCloseButton(bool v);
   bool HasMinimizeButton() const { return hasMinimizeButton_; }
-  void SetHasMinimizeButton(bool v) { hasMinimizeButton_ = v, ApplyFlags(); }
+  void SetHasMinimizeButton(bool v);
   bool HasMaximizeButton() const { return hasMaximizeButton_; }
-  void SetHasMaximizeButton(bool v) { hasMaximizeButton_ = v, ApplyFlags(); }
+  void SetHasMaximizeButton(bool v);
   void SetHasFullScreenButton(bool v) { hasFullScreenButton_ = v; }
-  void SetMinimumWidth(int64_t v) { minimumWidth_ = v; }
-  void SetMinimumHeight(int64_t v) { minimumHeight_ = v; }
-  void SetMaximumWidth(int64_t v) { maximumWidth_ = v; }
-  void SetMaximumHeight(int64_t v) { maximumHeight_ = v; }
+  void SetMinimumWidth(int64_t v);
+  void SetMinimumHeight(int64_t v);
+  void SetMaximumWidth(int64_t v);
+  void SetMaximumHeight(int64_t v);
   void SetComposite(bool v) { composite_ = v; }
   void SetMacProcID(int64_t v) { macProcID_ = v; }
   void SetFullScreen(bool v) { fullScreen_ = v; }

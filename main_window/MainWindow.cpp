@@ -56,11 +56,7 @@ std::shared_ptr<MainWindow> MainWindowInstance() {
 }
 
 bool MainWindow::IsEventImplemented(const std::string& eventName) const {
-  try {
-    return RuntimeUserIsEventHandled(kClassName, eventName);
-  } catch (...) {
-    return false;
-  }
+  return RuntimeUserIsEventHandled(kClassName, eventName);
 }
 
 // ---- Building the window ----

@@ -25,7 +25,8 @@ class ProbeWindow : public Window {
   std::vector<std::string> events;
   std::function<void(ProbeWindow&)> build;
   std::function<void(ProbeWindow&)> onOpen;
-  std::shared_ptr<Window> foundWhileBuilding;
+  // Weak: a window holding itself would never be freed.
+  std::weak_ptr<Window> foundWhileBuilding;
 
   void Layout() override {
     events.push_back("Layout");
@@ -66,7 +67,7 @@ TEST(Window, ConstructorRunsTheCreationEventsInOrderAndIsFoundWhileBuilt) {
   auto window = Build();
   EXPECT_EQ(window->events, (std::vector<std::string>{"Layout", "CreateControls",
                                                       "AddMenuHandlers(self)", "Open"}));
-  EXPECT_EQ(window->foundWhileBuilding, window);
+  EXPECT_EQ(window->foundWhileBuilding.lock(), window);
   EXPECT_EQ(RuntimeGetImplicitWindow("Probe.ProbeWindow"), window);
   EXPECT_EQ(RuntimeGetImplicitWindow("Other.Other"), nullptr);
 }
@@ -177,10 +178,6 @@ TEST(Window, LookupsByNameAndIndexAndTheCastTest) {
 
 // ---- Events ----
 
-struct Recorder {
-  std::vector<std::string> calls;
-};
-
 TEST(RadioButton, SelectingFromCodeRunsOnlyTheSelectedButtonsActionBeforeReturning) {
   std::shared_ptr<RadioButton> a, b;
   std::vector<std::string> calls;
@@ -217,6 +214,35 @@ TEST(RadioButton, SelectingFromCodeRunsOnlyTheSelectedButtonsActionBeforeReturni
   QTest::mouseClick(static_cast<QRadioButton*>(a->Widget()), Qt::LeftButton, {}, QPoint(8, 10));
   EXPECT_EQ(calls, (std::vector<std::string>{"A", "B", "A"}));
   EXPECT_FALSE(b->Value());
+}
+
+// Selecting a disabled button from code changes its value and raises no Action.
+template <class Button>
+void ExpectDisabledSelectionIsSilent() {
+  std::shared_ptr<Button> button;
+  int actions = 0;
+  auto window = Build([&](ProbeWindow& w) {
+    button = std::make_shared<Button>();
+    w.AddControl("Choice", button);
+    RuntimeAddEventHandler(*button, EventNumber::Action,
+                           ActionDelegate([&](const std::shared_ptr<Control>&) { ++actions; }));
+  });
+  button->SetEnabled(false);
+  button->SetValue(true);
+  EXPECT_TRUE(button->Value());
+  EXPECT_EQ(actions, 0);
+  button->SetEnabled(true);
+  button->SetValue(false);
+  button->SetValue(true);
+  EXPECT_GE(actions, 1);
+}
+
+TEST(RadioButton, DisabledButtonSelectedFromCodeRaisesNoAction) {
+  ExpectDisabledSelectionIsSilent<RadioButton>();
+}
+
+TEST(CheckBox, DisabledBoxCheckedFromCodeRaisesNoAction) {
+  ExpectDisabledSelectionIsSilent<CheckBox>();
 }
 
 TEST(PushButton, DisabledButtonRaisesNoActionAndEnterPressesTheDefault) {
@@ -292,9 +318,10 @@ TEST(Canvas, BackdropIsShownWithoutAPaintHandler) {
 
 TEST(Runtime, ExceptionInAHandlerReachesTheUnhandledHandlerAndKeepsEarlierChanges) {
   std::vector<std::string> reports;
-  SetUnhandledExceptionReporter([&](const std::string& className, const std::string& message) {
-    reports.push_back(className + ": " + message);
-  });
+  ScopedUnhandledExceptionReporter reporter(
+      [&](const std::string& className, const std::string& message) {
+        reports.push_back(className + ": " + message);
+      });
   std::shared_ptr<PushButton> button;
   int changed = 0;
   auto window = Build([&](ProbeWindow& w) {
@@ -312,7 +339,6 @@ TEST(Runtime, ExceptionInAHandlerReachesTheUnhandledHandlerAndKeepsEarlierChange
   QTest::mouseClick(static_cast<QAbstractButton*>(button->Widget()), Qt::LeftButton);
   EXPECT_EQ(changed, 1);
   EXPECT_EQ(reports, std::vector<std::string>{"NilObjectException: no meter"});
-  SetUnhandledExceptionReporter(nullptr);
 }
 
 // ---- Timers ----
