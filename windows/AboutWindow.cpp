@@ -31,11 +31,7 @@ std::shared_ptr<AboutWindow> AboutWindowInstance() {
 }
 
 bool AboutWindow::IsEventImplemented(const std::string& eventName) const {
-  try {
-    return RuntimeUserIsEventHandled(kClassName, eventName);
-  } catch (...) {
-    return false;
-  }
+  return RuntimeUserIsEventHandled(kClassName, eventName);
 }
 
 // ---- Building the window ----

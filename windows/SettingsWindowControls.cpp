@@ -25,11 +25,7 @@ std::shared_ptr<SettingsWindow> SettingsWindowInstance() {
 }
 
 bool SettingsWindow::IsEventImplemented(const std::string& eventName) const {
-  try {
-    return RuntimeUserIsEventHandled(kClassName, eventName);
-  } catch (...) {
-    return false;
-  }
+  return RuntimeUserIsEventHandled(kClassName, eventName);
 }
 
 // ---- Building the window ----
