@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QTest>
 #include <QTimer>
 #include <set>
@@ -249,6 +250,17 @@ TEST_F(SettingsWindowTest, EnterPressesOkAndTheNextRequestBuildsANewWindow) {
   auto next = SettingsWindowInstance();
   EXPECT_NE(next, window);
   EXPECT_FALSE(next->IsClosed());
+}
+
+TEST_F(SettingsWindowTest, TitleBarCloseRequestLeavesOkAsTheOnlyWayOut) {
+  auto window = FreshSettingsWindow();
+  window->Show();
+  window->TopWidget()->close();  // what a title-bar close or Alt+F4 asks for
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(window->IsClosed());
+  EXPECT_TRUE(window->IsOpenOnScreen());
+  window->PushButton1()->Push();
+  EXPECT_TRUE(window->IsClosed());
 }
 
 TEST_F(SettingsWindowTest, OpeningSelectsTheInstabilityLevels) {
