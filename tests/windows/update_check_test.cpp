@@ -69,11 +69,15 @@ TEST_F(UpdateCheckTest, VerdictForEachReplyOfALoopbackServer) {
 TEST_F(UpdateCheckTest, ServerThatNeverAnswersGivesUpAtTheTimeOut) {
   LoopbackServer server(LoopbackServer::NeverAnswers());
   ASSERT_TRUE(server.Listening());
+  ScopedSetting site(kSiteVariable, server.Site());
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(VerdictFrom(server), kUnable);
+  const std::string reply = FetchVersionRecord();  // what CheckVersion returns
   const auto waited = std::chrono::steady_clock::now() - start;
-  EXPECT_LT(waited, 7s);
+  EXPECT_EQ(reply, kNoUsableReply);
+  EXPECT_EQ(UpdateVerdict(reply, 3, 0, 1), kUnable);
+  EXPECT_LT(waited, 6500ms);
   EXPECT_GE(waited, 4s);
+  EXPECT_EQ(server.Requests(), 1);
 }
 
 TEST_F(UpdateCheckTest, RefusedPortAndUnusableSiteGiveUnable) {
