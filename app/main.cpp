@@ -1,13 +1,13 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/Startup.h"
+#include "framework/Application.h"
 
 int main(int argc, char** argv) {
-  // The runtime takes the command line without the program's own name.
-  std::string commandLine;
-  for (int i = 1; i < argc; ++i) {
-    if (i > 1) commandLine += ' ';
-    commandLine += argv[i];
-  }
-  return ProgramEntry(nullptr, nullptr, commandLine, 0);
+  // The runtime takes the command line without the program's own name, quoted so that an
+  // argument holding a blank stays one argument.
+  const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+  return ProgramEntry(nullptr, nullptr, RuntimeCommandLineFromArguments(arguments), 0);
 }

@@ -26,7 +26,9 @@ struct RuntimeState {
   std::shared_ptr<Application> app;
   std::vector<std::shared_ptr<Window>> openWindows;
   std::exception_ptr pending;
-  std::unique_ptr<QApplication> ownedQtApp;
+  // Made by RuntimeInit and deleted by the finalizers, inside program entry. Never owned by
+  // this static: its destructor runs after main, when Qt's own globals are already gone.
+  QApplication* ownedQtApp = nullptr;
   std::vector<std::string> arguments;
   std::vector<char*> argv;
   int argc = 0;
@@ -57,23 +59,59 @@ void Application::x_SetVersionData(int64_t major, int64_t minor, int64_t bug, in
   packageInfo_ = packageInfo;
 }
 
+std::string RuntimeCommandLineFromArguments(const std::vector<std::string>& arguments) {
+  std::string line;
+  for (const std::string& argument : arguments) {
+    if (!line.empty()) line += ' ';
+    if (!argument.empty() && argument.find_first_of(" \t\"\\") == std::string::npos) {
+      line += argument;
+      continue;
+    }
+    line += '"';
+    for (char c : argument) {
+      if (c == '"' || c == '\\') line += '\\';
+      line += c;
+    }
+    line += '"';
+  }
+  return line;
+}
+
+std::vector<std::string> RuntimeArgumentsFromCommandLine(const std::string& commandLine) {
+  std::vector<std::string> arguments;
+  std::string word;
+  bool inWord = false, quoted = false;
+  for (size_t i = 0; i < commandLine.size(); ++i) {
+    const char c = commandLine[i];
+    if (c == '\\' && i + 1 < commandLine.size()) {
+      word += commandLine[++i];
+      inWord = true;
+    } else if (c == '"') {
+      quoted = !quoted;
+      inWord = true;  // "" is an empty argument
+    } else if ((c == ' ' || c == '\t') && !quoted) {
+      if (inWord) arguments.push_back(std::move(word));
+      word.clear();
+      inWord = false;
+    } else {
+      word += c;
+      inWord = true;
+    }
+  }
+  if (inWord) arguments.push_back(std::move(word));
+  return arguments;
+}
+
 void RuntimeInit(void*, void*, const std::string& commandLine, int) {
   RuntimeState& s = State();
   if (QCoreApplication::instance()) return;
   s.arguments = {"quorvel"};
-  std::string word;
-  for (char c : commandLine + " ") {
-    if (c == ' ' || c == '\t') {
-      if (!word.empty()) s.arguments.push_back(word);
-      word.clear();
-    } else {
-      word += c;
-    }
-  }
+  for (std::string& argument : RuntimeArgumentsFromCommandLine(commandLine))
+    s.arguments.push_back(std::move(argument));
   for (auto& argument : s.arguments) s.argv.push_back(argument.data());
   s.argv.push_back(nullptr);
   s.argc = int(s.arguments.size());
-  s.ownedQtApp = std::make_unique<QApplication>(s.argc, s.argv.data());
+  s.ownedQtApp = new QApplication(s.argc, s.argv.data());
   QApplication::setFont(SystemFont());
 }
 
@@ -133,10 +171,15 @@ bool RuntimeQuitRequested() {
 
 void RuntimePerformFinalizers() {
   RuntimeState& s = State();
-  // Windows go before the application object and the Qt application.
+  // Windows go before the application object, and everything the program made goes before
+  // the Qt application that the runtime made.
   auto windows = std::move(s.openWindows);
   windows.clear();
   s.app.reset();
+  if (QApplication* qtApp = std::exchange(s.ownedQtApp, nullptr)) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete qtApp;
+  }
 }
 
 void RuntimeNoteStartupFailure() {

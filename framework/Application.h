@@ -44,9 +44,18 @@ class Application : public Object {
 // ---- The runtime ----
 
 // Brings up the runtime and the GUI; the command line goes to Qt. Creates the
-// QApplication unless one exists (tests make their own).
+// QApplication unless one exists (tests make their own); RuntimePerformFinalizers deletes it.
 void RuntimeInit(void* instance, void* previousInstance, const std::string& commandLine,
                  int showMode);
+
+// The command line as one text, as program entry receives it: arguments separated by a blank;
+// one that is empty or holds a blank, tab, double quote or backslash goes between double quotes,
+// with a backslash before each double quote and backslash inside. Splitting gives back the
+// arguments exactly.
+std::string RuntimeCommandLineFromArguments(const std::vector<std::string>& arguments);
+// Blanks and tabs outside double quotes separate arguments; a backslash takes the next character
+// as it is.
+std::vector<std::string> RuntimeArgumentsFromCommandLine(const std::string& commandLine);
 
 // Class registration: a name, its base and the window events its handlers serve.
 // A second registration of a name does nothing.
@@ -70,6 +79,8 @@ void RuntimeRun();
 // Ends the event loop (and any modal loop inside it); a second call does no harm.
 void QuitApplication(int exitCode = 0);
 bool RuntimeQuitRequested();
+// Releases the open windows and the application object, then the Qt application if the
+// runtime made it: after this no widget, timer or picture of the program is left.
 void RuntimePerformFinalizers();
 // The process's exit code: the quit's, else 1 after an unhandled start-up failure, else 0.
 int RuntimeExit();

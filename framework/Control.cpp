@@ -194,12 +194,11 @@ void RectControl::Place() {
 QFont SystemFont() {
   // The panels are laid out for a compact 12-pixel interface face; Liberation Sans has the
   // metrics of the face they were drawn with, where it is installed.
-  static const QFont font = [] {
-    QFont f = QApplication::font();
-    if (QFontDatabase::hasFamily("Liberation Sans")) f.setFamily("Liberation Sans");
-    f.setPixelSize(12);
-    return f;
-  }();
+  // Only the answer is kept: a static QFont would be destroyed after the Qt application.
+  static const bool hasLiberation = QFontDatabase::hasFamily("Liberation Sans");
+  QFont font = QApplication::font();
+  if (hasLiberation) font.setFamily("Liberation Sans");
+  font.setPixelSize(12);
   return font;
 }
 

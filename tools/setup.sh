@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig
   xvfb xauth
+  python3 libx11-dev xdotool x11-apps x11-utils openbox
 )
 
 missing=()

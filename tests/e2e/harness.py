@@ -1,0 +1,477 @@
+"""End-to-end harness: the real quorvel binary on its own X server, driven with real input.
+
+A case opens a Session (an Xvfb server on a free display number, optionally with a window
+manager), starts the program in it, waits for windows by title, acts with real keyboard and
+mouse events (XTEST, through xdotool), reads pixels of screenshots and checks the exit status:
+
+    from harness import MAIN_TITLE, E2ETestCase, Session, is_red
+
+    class ExampleTest(E2ETestCase):
+        def test_start_then_exit(self):
+            with Session(self) as session:               # Session(self, window_manager=True)
+                app = session.start_app()                # start_app("-arg", ...)
+                window = app.wait_for_window(MAIN_TITLE)
+                window.click(*window.content_point(253, 69))          # START
+                window.wait_for_pixel(*window.content_point(6, 94), is_red, "Run to Speed lamp",
+                                      timeout=30)
+                session.screenshot("running")            # build/e2e-shots/<case>/NN-running.png
+                window.key("alt+f")
+                window.key("x")
+                app.assert_exit(0, timeout=5)            # status 0, nothing on stderr but Qt's
+
+The pieces:
+  Session: display, env (the program's environment), start_app(*args), capture() -> Image,
+      screenshot(label[, image]) -> path, wait_until(condition, what, timeout), run(tool, ...).
+  App: wait_for_window(title[, timeout]) -> Window, find_windows(title), wait_no_window(title,
+      timeout), wait_exit(timeout) -> status, assert_exit(status, timeout), stderr_text(),
+      unexpected_stderr().
+  Window: geometry(), content_point(x, y[, content_size]), click(x, y[, button]), key(*keys),
+      type(text), focus(), close_request([through_window_manager]), pixel(x, y[, image]),
+      wait_for_pixel(x, y, matches, what[, timeout]), screenshot(label).
+  Image: pixel(x, y) -> (r, g, b), save_png(path). Colour tests: is_red, is_green, is_white.
+
+Every wait has a time-out, and so has every call of an X tool. A wait that runs out fails the
+case with what it waited for and the path of a screenshot taken at that moment; the program's
+stderr is kept beside it (build/e2e-shots/<case>/quorvel.stderr).
+
+Coordinates: Window methods take window-relative coordinates (0, 0 = the top-left of the
+window's inside, menu bar included); content_point(x, y) converts a point of the content area
+below the menu bar, where controls are placed, into them.
+
+The program never reaches the outside network: the session points the maker's site, and so the
+update check, at a port on 127.0.0.1 that refuses connections (QUORVEL_SITE).
+
+CTest sets QUORVEL_BINARY (the program), QUORVEL_E2E_CLOSE_REQUEST (the helper that sends a
+window its close request) and QUORVEL_E2E_SHOTS (where screenshots and logs go). Tools: Xvfb,
+xdotool, xwd (x11-apps), xwininfo and xprop (x11-utils), openbox for the cases with a window
+manager; tools/setup.sh installs them. Only Python's standard library is used.
+"""
+
+import os
+import re
+import select
+import shutil
+import signal
+import socket
+import struct
+import subprocess
+import tempfile
+import time
+import unittest
+import zlib
+
+MAIN_TITLE = "Generator Quorvel"
+# The main window's content area; the menu bar sits above it.
+MAIN_CONTENT_SIZE = (1236, 614)
+
+SCREEN_SIZE = (1400, 800)
+POLL_SECONDS = 0.05
+TOOL_TIMEOUT = 10  # any single X tool call
+STARTUP_TIMEOUT = 20  # Xvfb, window manager; generous for sanitizer builds
+
+# Lines that Qt itself may print on stderr (categorised logging, path notices).
+QT_NOTICE = re.compile(r"^(qt\.[\w.]+: |QStandardPaths: |QSocketNotifier: )")
+
+
+class E2EFailure(AssertionError):
+    pass
+
+
+def describe_status(status):
+    """An exit status as a person reads it: "0", "1", "killed by SIGSEGV"."""
+    if status is not None and status < 0:
+        return f"killed by {signal.Signals(-status).name}"
+    return str(status)
+
+
+def _env_path(name):
+    value = os.environ.get(name)
+    if not value:
+        raise E2EFailure(f"{name} is not set: run the end-to-end cases through ctest")
+    return value
+
+
+def _require_tool(name):
+    if shutil.which(name) is None:
+        raise E2EFailure(f"{name} is not installed: run tools/setup.sh")
+
+
+# ---- Screenshots ----
+
+
+class Image:
+    """An RGB screenshot: pixel(x, y) -> (r, g, b); save_png(path)."""
+
+    def __init__(self, width, height, rgb):
+        self.width, self.height, self.rgb = width, height, rgb
+
+    def pixel(self, x, y):
+        if not (0 <= x < self.width and 0 <= y < self.height):
+            raise E2EFailure(f"pixel ({x}, {y}) outside the {self.width}x{self.height} screen")
+        i = (y * self.width + x) * 3
+        return tuple(self.rgb[i : i + 3])
+
+    def save_png(self, path):
+        stride = self.width * 3
+        raw = b"".join(
+            b"\0" + bytes(self.rgb[row * stride : (row + 1) * stride])
+            for row in range(self.height)
+        )
+
+        def chunk(kind, data):
+            body = kind + data
+            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
+        with open(path, "wb") as out:
+            out.write(b"\x89PNG\r\n\x1a\n")
+            out.write(chunk(b"IHDR", header))
+            out.write(chunk(b"IDAT", zlib.compress(raw, 6)))
+            out.write(chunk(b"IEND", b""))
+
+
+def parse_xwd(data):
+    """The 24-bit TrueColor ZPixmap that xwd writes of an Xvfb screen, as an Image."""
+    fields = struct.unpack(">25I", data[:100])
+    header_size, _, pixmap_format, depth, width, height = fields[:6]
+    byte_order, bits_per_pixel, bytes_per_line = fields[7], fields[11], fields[12]
+    red_mask, green_mask, blue_mask, ncolors = fields[14], fields[15], fields[16], fields[19]
+    # With windows of several visuals on screen xwd writes three bytes a pixel, else four.
+    if (pixmap_format, depth, red_mask, green_mask, blue_mask) != (
+        2, 24, 0xFF0000, 0xFF00, 0xFF
+    ) or bits_per_pixel not in (24, 32) or bytes_per_line < width * bits_per_pixel // 8:
+        raise E2EFailure(f"unexpected xwd format (depth {depth}, {bits_per_pixel} bits per pixel, "
+                         f"{bytes_per_line} bytes per line): the screen must be 24-bit colour")
+    size = bits_per_pixel // 8
+    pixels = data[header_size + 12 * ncolors :]
+    rows = b"".join(pixels[r * bytes_per_line : r * bytes_per_line + width * size]
+                    for r in range(height))
+    rgb = bytearray(width * height * 3)
+    # Least significant byte first: blue, green, red (, pad); else the reverse.
+    order = (2, 1, 0) if byte_order == 0 else (size - 3, size - 2, size - 1)
+    for channel, offset in enumerate(order):
+        rgb[channel::3] = rows[offset::size]
+    return Image(width, height, rgb)
+
+
+# ---- The session: an X server of its own ----
+
+
+class Session:
+    """An Xvfb server on a free display, optionally a window manager, and the programs in it.
+
+    Use as a context manager inside a test case; it stops everything it started on exit and
+    names the case's screenshot folder after the case.
+    """
+
+    def __init__(self, case, window_manager=False, size=SCREEN_SIZE):
+        self.case = case
+        self.size = size
+        self.window_manager = window_manager
+        self.shots = os.path.join(_env_path("QUORVEL_E2E_SHOTS"), case.id().split(".", 1)[-1])
+        self.display = None
+        self._processes = []
+        self._shot_count = 0
+
+    # -- set-up and tear-down --
+
+    def __enter__(self):
+        for tool in ("Xvfb", "xdotool", "xwd", "xwininfo", "xprop"):
+            _require_tool(tool)
+        shutil.rmtree(self.shots, ignore_errors=True)
+        os.makedirs(self.shots)
+        self._home = tempfile.mkdtemp(prefix="quorvel-e2e-")
+        runtime_dir = os.path.join(self._home, "runtime")
+        os.mkdir(runtime_dir, 0o700)
+        # A port that refuses connections: the update check never leaves the machine.
+        self._closed_port = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        self._closed_port.bind(("127.0.0.1", 0))
+        try:
+            self._start_xvfb()
+            self.env = {
+                "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+                "HOME": self._home,
+                "DISPLAY": self.display,
+                "XDG_RUNTIME_DIR": runtime_dir,
+                "LANG": "C.UTF-8",
+                "QT_QPA_PLATFORM": "xcb",
+                "QUORVEL_SITE": "http://127.0.0.1:%d" % self._closed_port.getsockname()[1],
+            }
+            for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
+                if name in os.environ:
+                    self.env[name] = os.environ[name]
+            if self.window_manager:
+                self._start_window_manager()
+        except BaseException:
+            self._stop_all()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self._stop_all()
+        return False
+
+    def _start_xvfb(self):
+        read_end, write_end = os.pipe()
+        width, height = self.size
+        log = open(os.path.join(self.shots, "xvfb.log"), "wb")
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=log, stderr=log,
+        )
+        os.close(write_end)
+        self._processes.append(xvfb)
+        number = b""
+        deadline = time.monotonic() + STARTUP_TIMEOUT
+        with os.fdopen(read_end, "rb", buffering=0) as pipe:
+            while not number.endswith(b"\n"):
+                left = deadline - time.monotonic()
+                if left <= 0 or not select.select([pipe], [], [], left)[0]:
+                    raise E2EFailure(f"Xvfb gave no display number within {STARTUP_TIMEOUT} s")
+                piece = pipe.read(16)
+                if not piece:
+                    raise E2EFailure(f"Xvfb ended at start (status {xvfb.poll()}); see {log.name}")
+                number += piece
+        self.display = ":" + number.decode().strip()
+
+    def _start_window_manager(self):
+        _require_tool("openbox")
+        log = open(os.path.join(self.shots, "window-manager.log"), "wb")
+        wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=log, stderr=log)
+        self._processes.append(wm)
+        self.wait_until(
+            lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run(
+                "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False),
+            "the window manager to manage the screen", STARTUP_TIMEOUT)
+
+    def _stop_all(self):
+        for process in reversed(self._processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        self._processes.clear()
+        if getattr(self, "_closed_port", None):
+            self._closed_port.close()
+        if getattr(self, "_home", None):
+            shutil.rmtree(self._home, ignore_errors=True)
+
+    # -- tools --
+
+    def run(self, *command, check=True):
+        """Runs an X tool on this display; returns its stdout as text."""
+        try:
+            done = subprocess.run(command, env=self.env, capture_output=True, text=True,
+                                  timeout=TOOL_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise E2EFailure(f"{' '.join(command)} did not finish within {TOOL_TIMEOUT} s; "
+                             f"screen: {self.screenshot('tool-timeout')}")
+        if check and done.returncode != 0:
+            raise E2EFailure(f"{' '.join(command)} failed ({done.returncode}): {done.stderr.strip()}")
+        return done.stdout
+
+    def wait_until(self, condition, what, timeout):
+        """Polls condition() until it gives a true value and returns that; fails after timeout."""
+        deadline = time.monotonic() + timeout
+        while True:
+            value = condition()
+            if value:
+                return value
+            if time.monotonic() >= deadline:
+                raise E2EFailure(f"waited {timeout} s for {what}; screen: {self.screenshot('timeout')}")
+            time.sleep(POLL_SECONDS)
+
+    def capture(self):
+        """The whole screen now, as an Image."""
+        try:
+            data = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True,
+                                  timeout=TOOL_TIMEOUT, check=True).stdout
+        except (subprocess.TimeoutExpired, subprocess.CalledProcessError) as error:
+            raise E2EFailure(f"xwd could not capture the screen: {error}")
+        return parse_xwd(data)
+
+    def screenshot(self, label, image=None):
+        """Saves the screen (or the image given) as a numbered PNG; returns its path."""
+        self._shot_count += 1
+        path = os.path.join(self.shots, f"{self._shot_count:02d}-{label}.png")
+        try:
+            (image or self.capture()).save_png(path)
+        except Exception as error:  # the path still tells where to look
+            return f"{path} (not written: {error})"
+        return path
+
+    def start_app(self, *arguments, binary=None):
+        """Starts the program with these arguments on this display."""
+        return App(self, [binary or _env_path("QUORVEL_BINARY"), *arguments])
+
+
+# ---- The program and its windows ----
+
+
+class App:
+    def __init__(self, session, command):
+        self.session = session
+        self.stderr_path = os.path.join(session.shots, "quorvel.stderr")
+        self._stderr = open(self.stderr_path, "wb")
+        self.process = subprocess.Popen(command, env=session.env, stdin=subprocess.DEVNULL,
+                                        stdout=self._stderr, stderr=self._stderr)
+        session._processes.append(self.process)
+
+    def _check_running(self, what):
+        status = self.process.poll()
+        if status is not None:
+            raise E2EFailure(f"quorvel ended ({describe_status(status)}) while waiting for {what}; "
+                             f"stderr: {self.stderr_path}; screen: {self.session.screenshot('ended')}")
+
+    def find_windows(self, title):
+        """Ids of the visible windows titled exactly so."""
+        out = self.session.run("xdotool", "search", "--onlyvisible", "--name",
+                               "^" + re.escape(title) + "$", check=False)
+        return [int(line) for line in out.split()]
+
+    def wait_for_window(self, title, timeout=STARTUP_TIMEOUT):
+        """The visible window titled exactly so, once it is mapped."""
+        what = f'a window titled "{title}"'
+
+        def found():
+            self._check_running(what)
+            ids = self.find_windows(title)
+            return ids[0] if ids else None
+
+        return Window(self.session, self.session.wait_until(found, what, timeout), title)
+
+    def wait_no_window(self, title, timeout):
+        self.session.wait_until(lambda: not self.find_windows(title),
+                                f'the window "{title}" to go', timeout)
+
+    def wait_exit(self, timeout):
+        """The process's exit status (negative: the signal that killed it); fails, and kills it,
+        if it is still running after timeout."""
+        try:
+            status = self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            shot = self.session.screenshot("still-running")
+            self.process.kill()
+            self.process.wait()
+            raise E2EFailure(f"quorvel still running {timeout} s after the quit; screen: {shot}")
+        self._stderr.close()
+        return status
+
+    def assert_exit(self, expected, timeout):
+        """Waits for the process to end and checks its exit status and its stderr."""
+        status = self.wait_exit(timeout)
+        if status != expected:
+            raise E2EFailure(f"quorvel ended with {describe_status(status)}, expected "
+                             f"{describe_status(expected)}; stderr: {self.stderr_path}")
+        unexpected = self.unexpected_stderr()
+        if unexpected:
+            raise E2EFailure("quorvel printed on stderr:\n  " + "\n  ".join(unexpected[:20]))
+
+    def stderr_text(self):
+        if not self._stderr.closed:
+            self._stderr.flush()
+        with open(self.stderr_path, encoding="utf-8", errors="replace") as f:
+            return f.read()
+
+    def unexpected_stderr(self):
+        """stderr lines other than Qt's own notices."""
+        return [line for line in self.stderr_text().splitlines()
+                if line.strip() and not QT_NOTICE.match(line)]
+
+
+class Window:
+    def __init__(self, session, window_id, title):
+        self.session, self.id, self.title = session, window_id, title
+
+    def geometry(self):
+        """(x, y, width, height) of the window's inside on the screen."""
+        info = self.session.run("xwininfo", "-id", str(self.id))
+
+        def field(name):
+            return int(re.search(rf"{name}:\s+(-?\d+)", info).group(1))
+
+        return (field("Absolute upper-left X"), field("Absolute upper-left Y"),
+                field("Width"), field("Height"))
+
+    def content_point(self, x, y, content_size=MAIN_CONTENT_SIZE):
+        """A point of the content area (controls' coordinates) in window coordinates."""
+        return x, y + self.geometry()[3] - content_size[1]
+
+    def _screen_point(self, x, y):
+        left, top, width, height = self.geometry()
+        if not (0 <= x < width and 0 <= y < height):
+            raise E2EFailure(f"({x}, {y}) lies outside the {width}x{height} window {self.title!r}")
+        return left + x, top + y
+
+    def focus(self):
+        # Without a window manager nobody answers an activation request: set the focus itself.
+        action = "windowactivate" if self.session.window_manager else "windowfocus"
+        self.session.run("xdotool", action, "--sync", str(self.id))
+
+    def key(self, *keys):
+        """Presses keys on the focused window, as a user does (xdotool names: "alt+f", "Return")."""
+        self.focus()
+        self.session.run("xdotool", "key", "--delay", "60", *keys)
+
+    def type(self, text):
+        self.focus()
+        self.session.run("xdotool", "type", "--delay", "40", text)
+
+    def click(self, x, y, button=1):
+        """Moves the pointer to window point (x, y) and clicks there."""
+        sx, sy = self._screen_point(x, y)
+        self.session.run("xdotool", "mousemove", "--sync", str(sx), str(sy), "click", str(button))
+
+    def close_request(self, through_window_manager=False):
+        """Asks the window to close as a close box does (WM_DELETE_WINDOW); or as a task bar
+        does, through the window manager (_NET_CLOSE_WINDOW)."""
+        tool = _env_path("QUORVEL_E2E_CLOSE_REQUEST")
+        args = ["--ewmh"] if through_window_manager else []
+        self.session.run(tool, *args, str(self.id))
+
+    def screenshot(self, label):
+        return self.session.screenshot(label)
+
+    def pixel(self, x, y, image=None):
+        """(r, g, b) at window point (x, y), from the image given or a fresh capture."""
+        sx, sy = self._screen_point(x, y)
+        return (image or self.session.capture()).pixel(sx, sy)
+
+    def wait_for_pixel(self, x, y, matches, what, timeout=5):
+        """Waits until matches((r, g, b)) holds at window point (x, y); returns the colour."""
+        last = []
+
+        def check():
+            colour = self.pixel(x, y)
+            last[:] = [colour]
+            return colour if matches(colour) else None
+
+        try:
+            return self.session.wait_until(check, f"{what} at ({x}, {y}) of {self.title!r}", timeout)
+        except E2EFailure as failure:
+            raise E2EFailure(f"{failure}; last colour there {last[0] if last else None}")
+
+
+# ---- Colours ----
+
+
+def is_red(c):
+    return c[0] >= 200 and c[1] <= 60 and c[2] <= 60
+
+
+def is_green(c):
+    return c[1] >= 200 and c[0] <= 60 and c[2] <= 140
+
+
+def is_white(c):
+    return min(c) >= 230
+
+
+class E2ETestCase(unittest.TestCase):
+    """A test case whose failures carry the harness's message as it is."""
+
+    maxDiff = None

@@ -1,0 +1,44 @@
+"""Every way out of the program ends the process with status 0, promptly and quietly."""
+
+from harness import MAIN_TITLE, E2ETestCase, Session
+
+
+def file_exit(window):
+    window.key("alt+f")
+    window.key("x")
+
+
+def close_box(window):
+    window.close_request()
+
+
+def close_through_window_manager(window):
+    window.close_request(through_window_manager=True)
+
+
+def alt_f4(window):
+    window.key("alt+F4")
+
+
+# name: (with a window manager, how the user quits)
+QUIT_WAYS = {
+    "file_exit": (False, file_exit),
+    "file_exit_with_window_manager": (True, file_exit),
+    "close_request": (False, close_box),
+    "close_request_from_window_manager": (True, close_through_window_manager),
+    "alt_f4_with_window_manager": (True, alt_f4),
+}
+
+
+class QuitTest(E2ETestCase):
+    def quit_and_check(self, window_manager, quit):
+        with Session(self, window_manager=window_manager) as session:
+            app = session.start_app()
+            window = app.wait_for_window(MAIN_TITLE)
+            quit(window)
+            app.assert_exit(0, timeout=5)
+
+
+for _name, (_window_manager, _quit) in QUIT_WAYS.items():
+    setattr(QuitTest, "test_" + _name,
+            lambda self, w=_window_manager, q=_quit: self.quit_and_check(w, q))
