@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "framework/Picture.h"
+#include "framework/PngDecoder.h"
 
 namespace {
 
@@ -17,8 +18,7 @@ bool AllFinite(std::initializer_list<double> values) {
 void Graphics::DrawPicture(const Picture& picture, double x, double y, double destWidth,
                            double destHeight, double sourceX, double sourceY, double sourceWidth,
                            double sourceHeight) {
-  const QImage& image = picture.Image();
-  if (image.isNull() ||
+  if (picture.Width() <= 0 || picture.Height() <= 0 ||
       !AllFinite({x, y, destWidth, destHeight, sourceX, sourceY, sourceWidth, sourceHeight}) ||
       destWidth <= 0 || destHeight <= 0 || sourceWidth <= 0 || sourceHeight <= 0) {
     return;
@@ -30,8 +30,8 @@ void Graphics::DrawPicture(const Picture& picture, double x, double y, double de
   const double scaleY = destHeight / sourceHeight;
   const double left = std::max(sourceX, 0.0);
   const double top = std::max(sourceY, 0.0);
-  const double right = std::min(sourceX + sourceWidth, double(image.width()));
-  const double bottom = std::min(sourceY + sourceHeight, double(image.height()));
+  const double right = std::min(sourceX + sourceWidth, double(picture.Width()));
+  const double bottom = std::min(sourceY + sourceHeight, double(picture.Height()));
   if (right <= left || bottom <= top) return;
   const QRectF source(left, top, right - left, bottom - top);
   const QRectF target(x + (left - sourceX) * scaleX, y + (top - sourceY) * scaleY,
@@ -52,16 +52,23 @@ void Graphics::DrawPicture(const Picture& picture, double x, double y, double de
     const double deviceHeight = std::round(target.height() * std::fabs(device.m22()));
     if (deviceWidth >= 1 && deviceHeight >= 1 && !pixels.isEmpty() &&
         (deviceWidth < pixels.width() || deviceHeight < pixels.height())) {
-      const QImage part = pixels == image.rect() ? image : image.copy(pixels);
-      const QImage shrunk = part.scaled(int(std::min(deviceWidth, double(pixels.width()))),
-                                        int(std::min(deviceHeight, double(pixels.height()))),
-                                        Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      const QSize size(int(std::min(deviceWidth, double(pixels.width()))),
+                       int(std::min(deviceHeight, double(pixels.height()))));
+      QImage shrunk;
+      if (const PlainPng* png = picture.Png(); png && PlainPng::CanShrink(pixels.size(), size)) {
+        // Straight from the file's rows to the drawn size: no full-size image is made.
+        shrunk = png->Shrunk(pixels, size);
+      } else {
+        const QImage& image = picture.Image();
+        const QImage part = pixels == image.rect() ? image : image.copy(pixels);
+        shrunk = part.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      }
       painter_.drawImage(target, shrunk, QRectF(shrunk.rect()));
       painter_.restore();
       return;
     }
   }
-  painter_.drawImage(target, image, source);
+  painter_.drawImage(target, picture.Image(), source);
   painter_.restore();
 }
 

@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "framework/Exceptions.h"
+#include "framework/PngDecoder.h"
 
 namespace {
 
@@ -23,51 +26,6 @@ constexpr std::array<signed char, 256> MakeBase64Table() {
   return table;
 }
 constexpr auto kBase64 = MakeBase64Table();
-
-constexpr std::array<uint32_t, 256> MakeCrcTable() {
-  std::array<uint32_t, 256> table{};
-  for (uint32_t n = 0; n < 256; ++n) {
-    uint32_t c = n;
-    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-    table[n] = c;
-  }
-  return table;
-}
-constexpr auto kCrc = MakeCrcTable();
-
-uint32_t Crc32(const unsigned char* data, size_t length) {
-  uint32_t c = 0xFFFFFFFFu;
-  for (size_t i = 0; i < length; ++i) c = kCrc[(c ^ data[i]) & 0xFF] ^ (c >> 8);
-  return c ^ 0xFFFFFFFFu;
-}
-
-uint32_t ReadBigEndian(const unsigned char* p) {
-  return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
-}
-
-// Walks the chunks of a PNG file: signature, IHDR first, every chunk complete with a matching
-// CRC, up to IEND. The image decoder would otherwise return the rows it got from a truncated
-// or damaged file as if it were whole.
-bool IsWholePng(const std::string& bytes) {
-  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-  const size_t size = bytes.size();
-  if (size < 8 || !std::equal(kSignature, kSignature + 8, data)) return false;
-  size_t offset = 8;
-  bool first = true;
-  while (size - offset >= 12) {
-    const uint32_t length = ReadBigEndian(data + offset);
-    if (length > 0x7FFFFFFFu || length > size - offset - 12) return false;
-    const unsigned char* type = data + offset + 4;
-    const std::string_view name(reinterpret_cast<const char*>(type), 4);
-    if (first && (name != "IHDR" || length != 13)) return false;
-    first = false;
-    if (Crc32(type, length + 4) != ReadBigEndian(type + 4 + length)) return false;
-    if (name == "IEND") return true;
-    offset += 12 + size_t(length);
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -115,13 +73,58 @@ Picture::Picture(QImage image)
                  ? std::move(image)
                  : std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied)) {}
 
-PicturePtr Picture::FromData(const MemoryBlock& data) {
-  const std::string& bytes = data.Bytes();
-  if (!IsWholePng(bytes) || bytes.size() > size_t(INT_MAX)) {
-    throw NilObjectException("The data is not a PNG picture");
+Picture::Picture(std::shared_ptr<const PlainPng> png) : png_(std::move(png)) {}
+
+Picture::~Picture() = default;
+
+int64_t Picture::Width() const {
+  return png_ ? png_->Width() : image_.width();
+}
+
+int64_t Picture::Height() const {
+  return png_ ? png_->Height() : image_.height();
+}
+
+const QImage& Picture::Image() const {
+  if (png_) {
+    image_ = png_->ToImage();
+    png_.reset();
   }
+  return image_;
+}
+
+QImage& Picture::Image() {
+  std::as_const(*this).Image();
+  return image_;
+}
+
+namespace {
+
+PicturePtr DecodeWithQt(const std::string& bytes) {
   QImage image =
       QImage::fromData(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())), "PNG");
   if (image.isNull()) throw NilObjectException("The PNG picture could not be decoded");
   return std::make_shared<Picture>(std::move(image));
+}
+
+std::optional<PngLayout> WholePng(const std::string& bytes) {
+  std::optional<PngLayout> layout;
+  if (bytes.size() <= size_t(INT_MAX)) layout = ReadPngLayout(bytes);
+  if (!layout) throw NilObjectException("The data is not a PNG picture");
+  return layout;
+}
+
+}  // namespace
+
+PicturePtr Picture::FromData(const MemoryBlock& data) {
+  const std::string& bytes = data.Bytes();
+  const std::optional<PngLayout> layout = WholePng(bytes);
+  if (!PlainPng::IsPlain(*layout)) return DecodeWithQt(bytes);
+  return std::make_shared<Picture>(std::make_shared<const PlainPng>(bytes, *layout));
+}
+
+PicturePtr Picture::FromDataWithQt(const MemoryBlock& data) {
+  const std::string& bytes = data.Bytes();
+  WholePng(bytes);
+  return DecodeWithQt(bytes);
 }

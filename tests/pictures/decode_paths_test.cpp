@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "framework/Graphics.h"
+#include "framework/Picture.h"
+#include "instruments/EmbeddedPicture.h"
+#include "tests/pictures/picture_table.h"
+
+namespace {
+
+// The canvas each family of pictures is drawn over.
+QSize CanvasOf(const CatalogueRow& row) {
+  const std::string& name = row.name;
+  if (name.rfind("diagram", 0) == 0) return {272, 453};
+  if (name == "bezel") return {270, 161};
+  if (name.rfind("digit", 0) == 0) return {38, 62};
+  if (name.find("face") != std::string::npos) return {210, 210};
+  if (name.rfind("score", 0) == 0) return {91, 80};
+  if (name == "logo") return {205, 194};
+  return {100, 100};  // the dial-style previews
+}
+
+// Draws the picture over the whole canvas, on a painter that scales by `deviceScale`.
+QImage Draw(const Picture& picture, QSize canvas, int deviceScale) {
+  QImage surface(canvas * deviceScale, QImage::Format_ARGB32_Premultiplied);
+  surface.fill(Qt::transparent);
+  QPainter painter(&surface);
+  painter.scale(deviceScale, deviceScale);
+  Graphics g(painter, canvas.width(), canvas.height());
+  DrawWholePicture(g, picture, canvas.width(), canvas.height());
+  return surface;
+}
+
+int LargestChannelDifference(const QImage& a, const QImage& b) {
+  int largest = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+    const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+    for (int x = 0; x < a.width(); ++x) {
+      largest = std::max(
+          {largest, std::abs(qRed(p[x]) - qRed(q[x])), std::abs(qGreen(p[x]) - qGreen(q[x])),
+           std::abs(qBlue(p[x]) - qBlue(q[x])), std::abs(qAlpha(p[x]) - qAlpha(q[x]))});
+    }
+  }
+  return largest;
+}
+
+// Draws every embedded picture over its canvas through both decoders: the framework's own,
+// which the paint handlers use for these plain files, straight from the rows to the drawn
+// size, and Qt's with its scaling. Returns the largest difference of a channel.
+void ExpectBothPathsDrawAlike(const std::vector<CatalogueRow>& rows, int deviceScale,
+                              int tolerance) {
+  for (const CatalogueRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    const MemoryBlock png(PngBytes(row.text));
+    const PicturePtr fast = Picture::FromData(png);
+    ASSERT_NE(fast->Png(), nullptr) << "not read by the plain decoder";
+    const PicturePtr general = Picture::FromDataWithQt(png);
+    ASSERT_EQ(general->Png(), nullptr);
+    const QImage expected = Draw(*general, CanvasOf(row), deviceScale);
+    const QImage drawn = Draw(*fast, CanvasOf(row), deviceScale);
+    ASSERT_EQ(drawn.size(), expected.size());
+    EXPECT_LE(LargestChannelDifference(drawn, expected), tolerance);
+    if (deviceScale == 1) {
+      // At the canvas's size every picture shrinks at least one way: it is made straight at
+      // the drawn size, never decoded whole.
+      EXPECT_NE(fast->Png(), nullptr);
+    }
+  }
+}
+
+TEST(PictureDecodePaths, EveryEmbeddedPictureDrawsAsQtsPathWithinOneLevel) {
+  ExpectBothPathsDrawAlike(CatalogueRows(), 1, 1);
+}
+
+// One picture of each family, and the score pictures, whose rows use every filter type.
+std::vector<CatalogueRow> OneOfEachFamily() {
+  std::vector<CatalogueRow> rows;
+  for (const CatalogueRow& row : CatalogueRows()) {
+    for (const char* name : {"diagram 1", "bezel", "digit 17", "36-lamp face 37", "24-lamp face 12",
+                             "score", "logo", "preview 1"}) {
+      if (row.name.rfind(name, 0) == 0) rows.push_back(row);
+    }
+  }
+  return rows;
+}
+
+// On a screen scaled by two the canvas has twice the pixels; Qt's scaling rounds a few edge
+// pixels of the diagram (shrunk by less than two) one level further from the mean.
+TEST(PictureDecodePaths, OnAScreenScaledByTwoPicturesDrawAsQtsPathWithinTwoLevels) {
+  ExpectBothPathsDrawAlike(OneOfEachFamily(), 2, 2);
+}
+
+// Full-size pixels, where something asks for them, are exactly Qt's.
+TEST(PictureDecodePaths, FullSizePixelsAreExactlyQts) {
+  for (const CatalogueRow& row : OneOfEachFamily()) {
+    SCOPED_TRACE(row.name);
+    const MemoryBlock png(PngBytes(row.text));
+    const PicturePtr fast = Picture::FromData(png);
+    const QImage& image = fast->Image();
+    EXPECT_EQ(fast->Png(), nullptr);
+    EXPECT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_TRUE(image == Picture::FromDataWithQt(png)->Image());
+  }
+}
+
+}  // namespace
