@@ -42,8 +42,9 @@ The program never reaches the outside network: the session points the maker's si
 update check, at a port on 127.0.0.1 that refuses connections (QUORVEL_SITE).
 
 CTest sets QUORVEL_BINARY (the program), QUORVEL_E2E_CLOSE_REQUEST (the helper that sends a
-window its close request) and QUORVEL_E2E_SHOTS (where screenshots and logs go). Tools: Xvfb,
-xdotool, xwd (x11-apps), xwininfo and xprop (x11-utils), openbox for the cases with a window
+window its close request), QUORVEL_E2E_SCREEN_CAPTURE (the helper that reads the screen),
+QUORVEL_RESULT_REPORT (tools/result_report) and QUORVEL_E2E_SHOTS (where screenshots and logs
+go). Tools: Xvfb, xdotool, xwininfo and xprop (x11-utils), openbox for the cases with a window
 manager; tools/setup.sh installs them. Only Python's standard library is used.
 """
 
@@ -130,28 +131,17 @@ class Image:
             out.write(chunk(b"IEND", b""))
 
 
-def parse_xwd(data):
-    """The 24-bit TrueColor ZPixmap that xwd writes of an Xvfb screen, as an Image."""
-    fields = struct.unpack(">25I", data[:100])
-    header_size, _, pixmap_format, depth, width, height = fields[:6]
-    byte_order, bits_per_pixel, bytes_per_line = fields[7], fields[11], fields[12]
-    red_mask, green_mask, blue_mask, ncolors = fields[14], fields[15], fields[16], fields[19]
-    # With windows of several visuals on screen xwd writes three bytes a pixel, else four.
-    if (pixmap_format, depth, red_mask, green_mask, blue_mask) != (
-        2, 24, 0xFF0000, 0xFF00, 0xFF
-    ) or bits_per_pixel not in (24, 32) or bytes_per_line < width * bits_per_pixel // 8:
-        raise E2EFailure(f"unexpected xwd format (depth {depth}, {bits_per_pixel} bits per pixel, "
-                         f"{bytes_per_line} bytes per line): the screen must be 24-bit colour")
-    size = bits_per_pixel // 8
-    pixels = data[header_size + 12 * ncolors :]
-    rows = b"".join(pixels[r * bytes_per_line : r * bytes_per_line + width * size]
-                    for r in range(height))
-    rgb = bytearray(width * height * 3)
-    # Least significant byte first: blue, green, red (, pad); else the reverse.
-    order = (2, 1, 0) if byte_order == 0 else (size - 3, size - 2, size - 1)
-    for channel, offset in enumerate(order):
-        rgb[channel::3] = rows[offset::size]
-    return Image(width, height, rgb)
+def parse_ppm(data):
+    """The binary PPM ("P6", 8 bits a channel) that the screen-capture helper writes, as an
+    Image."""
+    match = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", data)
+    if not match:
+        raise E2EFailure(f"the screen capture is no 8-bit PPM: {data[:20]!r}")
+    width, height = int(match.group(1)), int(match.group(2))
+    rgb = data[match.end() :]
+    if len(rgb) != width * height * 3:
+        raise E2EFailure(f"the screen capture holds {len(rgb)} bytes for {width}x{height} pixels")
+    return Image(width, height, bytearray(rgb))
 
 
 # ---- The session: an X server of its own ----
@@ -176,7 +166,7 @@ class Session:
     # -- set-up and tear-down --
 
     def __enter__(self):
-        for tool in ("Xvfb", "xdotool", "xwd", "xwininfo", "xprop"):
+        for tool in ("Xvfb", "xdotool", "xwininfo", "xprop"):
             _require_tool(tool)
         shutil.rmtree(self.shots, ignore_errors=True)
         os.makedirs(self.shots)
@@ -288,11 +278,11 @@ class Session:
     def capture(self):
         """The whole screen now, as an Image."""
         try:
-            data = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True,
-                                  timeout=TOOL_TIMEOUT, check=True).stdout
+            data = subprocess.run([_env_path("QUORVEL_E2E_SCREEN_CAPTURE")], env=self.env,
+                                  capture_output=True, timeout=TOOL_TIMEOUT, check=True).stdout
         except (subprocess.TimeoutExpired, subprocess.CalledProcessError) as error:
-            raise E2EFailure(f"xwd could not capture the screen: {error}")
-        return parse_xwd(data)
+            raise E2EFailure(f"the screen could not be captured: {error}")
+        return parse_ppm(data)
 
     def screenshot(self, label, image=None):
         """Saves the screen (or the image given) as a numbered PNG; returns its path."""
