@@ -93,7 +93,7 @@ void CDTextBoxMBS::PaintAt(QPainter& painter, QPointF anchor, int64_t alignment)
   const int row = alignment >= 7 ? 0 : alignment >= 4 ? 1 : 2;  // 0 top, 1 middle, 2 bottom
   const QRectF rect(-column * box.width() / 2, -row * box.height() / 2, box.width(), box.height());
 
-  painter.save();
+  const SavedPainter saved(painter);
   painter.translate(anchor);
   if (std::isfinite(angle_) && angle_ != 0) painter.rotate(-angle_);
   if (hasBackground_) {
@@ -114,7 +114,6 @@ void CDTextBoxMBS::PaintAt(QPainter& painter, QPointF anchor, int64_t alignment)
       top += lineHeight;
     }
   }
-  painter.restore();
 }
 
 // ---- CDBaseChartMBS ----

@@ -245,7 +245,8 @@ class CDLinearMeterMBS : public CDBaseMeterMBS {
   std::shared_ptr<CDTextBoxMBS> addZone(double startValue, double endValue, int64_t colorvalue,
                                         const std::string& label = "");
 
-  bool Vertical() const { return axisPos_ == 4 || axisPos_ == 6; }
+  // A scale beside the bar (axis position 4, 6 or any unknown one, drawn as 4) runs upright.
+  bool Vertical() const;
   // The pixel coordinate along the bar (y for a vertical bar, x for a horizontal one) at which
   // `value` lies; not limited to the scale.
   double PositionOf(double value) const;
@@ -262,6 +263,16 @@ class CDLinearMeterMBS : public CDBaseMeterMBS {
     std::shared_ptr<CDTextBoxMBS> label;
   };
 
+  // The bar seen from its scale, worked out once from the axis position: `origin` is where the
+  // scale's edge begins (top or left end), `along` the unit step along that edge, `outward` the
+  // unit step from the bar across the edge to the labels, `across` the way from the scale's
+  // edge to the bar's far edge.
+  struct AxisFrame {
+    QPointF origin, along, outward, across;
+    // The point of the scale's edge at pixel coordinate `position` along the scale.
+    QPointF At(double position) const;
+  };
+  AxisFrame Frame() const;
   void PaintScale(QPainter& painter) const;
 
   int64_t leftX_ = 0;

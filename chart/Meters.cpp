@@ -71,23 +71,21 @@ void FillSeeThrough(QPainter& painter, const QPainterPath& shape, QColor color) 
   if (bounds.isEmpty()) return;
   QImage layer(bounds.size(), QImage::Format_ARGB32_Premultiplied);
   layer.fill(Qt::transparent);
+  const double opacity = color.alphaF();
   {
     QPainter layerPainter(&layer);
     layerPainter.setRenderHint(QPainter::Antialiasing);
     layerPainter.translate(-bounds.topLeft());
-    const double opacity = color.alphaF();
     color.setAlpha(255);
     layerPainter.fillPath(shape, color);
-    layerPainter.end();
-    painter.save();
-    painter.setOpacity(painter.opacity() * opacity);
   }
+  const SavedPainter saved(painter);
+  painter.setOpacity(painter.opacity() * opacity);
   constexpr int kStrip = 48;
   for (int y = 0; y < bounds.height(); y += kStrip) {
     painter.drawImage(QPoint(bounds.left(), bounds.top() + y), layer,
                       QRect(0, y, bounds.width(), std::min(kStrip, bounds.height() - y)));
   }
-  painter.restore();
 }
 
 void FillShape(QPainter& painter, const QPainterPath& shape, int64_t fill, int64_t edge) {
@@ -420,32 +418,42 @@ void CDLinearMeterMBS::PaintFace(QPainter& painter) const {
   PaintScale(painter);
 }
 
+CDLinearMeterMBS::AxisFrame CDLinearMeterMBS::Frame() const {
+  const QRectF bar = BarRect();
+  switch (axisPos_) {
+    case 6:
+      return {bar.topRight(), QPointF(0, 1), QPointF(1, 0), QPointF(-bar.width(), 0)};
+    case 8:
+      return {bar.topLeft(), QPointF(1, 0), QPointF(0, -1), QPointF(0, bar.height())};
+    case 2:
+      return {bar.bottomLeft(), QPointF(1, 0), QPointF(0, 1), QPointF(0, -bar.height())};
+    default:
+      return {bar.topLeft(), QPointF(0, 1), QPointF(-1, 0), QPointF(bar.width(), 0)};
+  }
+}
+
+bool CDLinearMeterMBS::Vertical() const {
+  return Frame().along.y() != 0;
+}
+
+QPointF CDLinearMeterMBS::AxisFrame::At(double position) const {
+  // `position` is a pixel coordinate along the scale; the frame keeps the other one.
+  return along.x() != 0 ? QPointF(position, origin.y()) : QPointF(origin.x(), position);
+}
+
 void CDLinearMeterMBS::PaintScale(QPainter& painter) const {
   if (!hasScale_) return;
   const QRectF bar = BarRect();
+  const AxisFrame frame = Frame();
   const QColor line = ColorOf(kLineColor);
   painter.setBrush(Qt::NoBrush);
   // The bar's outline, heavier on the scale's side.
   painter.setPen(QPen(QColor(128, 128, 128), 1.0));
   painter.drawRect(bar.adjusted(0.5, 0.5, -0.5, -0.5));
-  QLineF axis;
-  switch (axisPos_) {
-    case 6:
-      axis = QLineF(bar.topRight(), bar.bottomRight());
-      break;
-    case 8:
-      axis = QLineF(bar.topLeft(), bar.topRight());
-      break;
-    case 2:
-      axis = QLineF(bar.bottomLeft(), bar.bottomRight());
-      break;
-    default:
-      axis = QLineF(bar.topLeft(), bar.bottomLeft());
-      break;
-  }
   if (axisWidth_ > 0) {
+    const double length = frame.along.x() != 0 ? bar.width() : bar.height();
     painter.setPen(QPen(line, PenWidth(axisWidth_), Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(axis);
+    painter.drawLine(frame.origin, frame.origin + frame.along * length);
   }
 
   const double majorLength = 4;
@@ -456,100 +464,42 @@ void CDLinearMeterMBS::PaintScale(QPainter& painter) const {
   const QFontMetricsF metrics(font);
   painter.setFont(font);
   for (const Tick& tick : Ticks()) {
-    const double p = PositionOf(tick.value);
     const double length = tick.level == TickLevel::kMajor   ? majorLength
                           : tick.level == TickLevel::kMinor ? minorLength
                                                             : microLength;
     // Ticks run from the scale's edge into the bar, so the labels get the room beside it.
-    QPointF from;
-    QPointF outward;
-    switch (axisPos_) {
-      case 6:
-        from = QPointF(bar.right(), p);
-        outward = QPointF(1, 0);
-        break;
-      case 8:
-        from = QPointF(p, bar.top());
-        outward = QPointF(0, -1);
-        break;
-      case 2:
-        from = QPointF(p, bar.bottom());
-        outward = QPointF(0, 1);
-        break;
-      default:
-        from = QPointF(bar.left(), p);
-        outward = QPointF(-1, 0);
-        break;
-    }
+    const QPointF from = frame.At(PositionOf(tick.value));
     const int64_t width = TickWidth(tick.level);
     if (width > 0) {
       painter.setPen(QPen(line, PenWidth(width), Qt::SolidLine, Qt::FlatCap));
-      painter.drawLine(from, from - outward * length);
+      painter.drawLine(from, from - frame.outward * length);
     }
     if (tick.level != TickLevel::kMajor) continue;
     const Label label = MeasureLabel(font, metrics, ScaleLabel(tick.value));
-    const QPointF end = from + outward * kLabelGap;
-    QPointF topLeft;
-    switch (axisPos_) {
-      case 6:
-        topLeft = QPointF(end.x(), end.y() - label.size.height() / 2);
-        break;
-      case 8:
-        topLeft = QPointF(end.x() - label.size.width() / 2, end.y() - label.size.height());
-        break;
-      case 2:
-        topLeft = QPointF(end.x() - label.size.width() / 2, end.y());
-        break;
-      default:
-        topLeft = QPointF(end.x() - label.size.width(), end.y() - label.size.height() / 2);
-        break;
-    }
+    // The label's near side touches the gap, centred on the tick.
+    const QPointF half(label.size.width() / 2, label.size.height() / 2);
+    const QPointF toCentre(frame.outward.x() * half.x(), frame.outward.y() * half.y());
+    const QPointF centre = from + frame.outward * kLabelGap + toCentre;
     painter.setPen(ColorOf(kTextColor));
-    DrawLabel(painter, label, topLeft);
+    DrawLabel(painter, label, centre - half);
   }
 }
 
 void CDLinearMeterMBS::PaintPointer(QPainter& painter, const CDMeterPointerMBS& pointer) const {
   const double p = PositionOf(pointer.Value());
   if (!std::isfinite(p) || std::abs(p) > kFarAway) return;
-  const QRectF bar = BarRect();
+  const AxisFrame frame = Frame();
   // A line across the bar and an arrowhead on the side away from the scale, pointing at it,
-  // as one outline. Along: distance from the arrow's tip away from the bar; across: offset.
+  // as one outline. s: distance from the arrow's tip away from the bar; t: offset along the
+  // scale.
   constexpr double kHalfLine = 1;
   constexpr double kHeadLength = 7;
   constexpr double kHeadHalf = 4.5;
-  QPointF tip;
-  QPointF along;
-  QPointF across;
-  double span;
-  switch (axisPos_) {
-    case 6:
-      tip = QPointF(bar.left(), p);
-      along = QPointF(-1, 0);
-      across = QPointF(0, 1);
-      span = bar.width();
-      break;
-    case 8:
-      tip = QPointF(p, bar.bottom());
-      along = QPointF(0, 1);
-      across = QPointF(1, 0);
-      span = bar.height();
-      break;
-    case 2:
-      tip = QPointF(p, bar.top());
-      along = QPointF(0, -1);
-      across = QPointF(1, 0);
-      span = bar.height();
-      break;
-    default:
-      tip = QPointF(bar.right(), p);
-      along = QPointF(1, 0);
-      across = QPointF(0, 1);
-      span = bar.width();
-      break;
-  }
+  const QPointF tip = frame.At(p) + frame.across;
+  const QPointF away = -frame.outward;
+  const double span = std::hypot(frame.across.x(), frame.across.y());
   const double joint = kHeadLength * kHalfLine / kHeadHalf;
-  const auto at = [&](double s, double t) { return tip + along * s + across * t; };
+  const auto at = [&](double s, double t) { return tip + away * s + frame.along * t; };
   QPolygonF outline;
   outline << at(-span, -kHalfLine) << at(joint, -kHalfLine) << at(kHeadLength, -kHeadHalf)
           << at(kHeadLength, kHeadHalf) << at(joint, kHalfLine) << at(-span, kHalfLine);

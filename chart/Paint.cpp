@@ -103,6 +103,28 @@ Outline Outline::Inset(double inset) const {
   return o;
 }
 
+namespace {
+
+// Starts a path at the point of a corner's arc at `angle`, or at the corner itself when the
+// corner is square: Qt drops arcs on an empty rectangle, and the sides with them.
+void MoveToCorner(QPainterPath& path, const QRectF& arc, QPointF corner, double angle) {
+  if (arc.isEmpty())
+    path.moveTo(corner);
+  else
+    path.arcMoveTo(arc, angle);
+}
+
+// Runs along a corner's arc, or to the corner itself when it is square.
+void AlongCorner(QPainterPath& path, const QRectF& arc, QPointF corner, double start,
+                 double sweep) {
+  if (arc.isEmpty())
+    path.lineTo(corner);
+  else
+    path.arcTo(arc, start, sweep);
+}
+
+}  // namespace
+
 // The outline `inset` pixels inwards as two open halves split at the top-right and bottom-left
 // corners: the top and left sides, then the right and bottom sides.
 std::pair<QPainterPath, QPainterPath> Halves(const Outline& outline, double inset) {
@@ -115,15 +137,15 @@ std::pair<QPainterPath, QPainterPath> Halves(const Outline& outline, double inse
   const QRectF br(r.right() - 2 * k[2], r.bottom() - 2 * k[2], 2 * k[2], 2 * k[2]);
   const QRectF bl(r.left(), r.bottom() - 2 * k[3], 2 * k[3], 2 * k[3]);
   QPainterPath first;
-  first.arcMoveTo(bl, 225);
-  first.arcTo(bl, 225, -45);
-  first.arcTo(tl, 180, -90);
-  first.arcTo(tr, 90, -45);
+  MoveToCorner(first, bl, r.bottomLeft(), 225);
+  AlongCorner(first, bl, r.bottomLeft(), 225, -45);
+  AlongCorner(first, tl, r.topLeft(), 180, -90);
+  AlongCorner(first, tr, r.topRight(), 90, -45);
   QPainterPath second;
-  second.arcMoveTo(tr, 45);
-  second.arcTo(tr, 45, -45);
-  second.arcTo(br, 0, -90);
-  second.arcTo(bl, 270, -45);
+  MoveToCorner(second, tr, r.topRight(), 45);
+  AlongCorner(second, tr, r.topRight(), 45, -45);
+  AlongCorner(second, br, r.bottomRight(), 0, -90);
+  AlongCorner(second, bl, r.bottomLeft(), 270, -45);
   return {first, second};
 }
 
@@ -142,6 +164,14 @@ void PaintBevel(QPainter& painter, const Outline& outline, int64_t raisedEffect)
   painter.setPen(
       QPen(raisedEffect > 0 ? dark : light, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
   painter.drawPath(bottomRight);
+}
+
+SavedPainter::SavedPainter(QPainter& painter) : painter_(painter) {
+  painter_.save();
+}
+
+SavedPainter::~SavedPainter() {
+  painter_.restore();
 }
 
 void PaintEdge(QPainter& painter, const Outline& outline, int64_t edgeColor) {

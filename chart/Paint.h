@@ -38,6 +38,18 @@ struct Outline {
 // dark on the bottom and right when raised (> 0), the other way round when sunken (< 0).
 void PaintBevel(QPainter& painter, const Outline& outline, int64_t raisedEffect);
 
+// Saves the painter's state and restores it when the scope ends, on every way out.
+class SavedPainter {
+ public:
+  explicit SavedPainter(QPainter& painter);
+  ~SavedPainter();
+  SavedPainter(const SavedPainter&) = delete;
+  SavedPainter& operator=(const SavedPainter&) = delete;
+
+ private:
+  QPainter& painter_;
+};
+
 // Strokes a one-pixel edge just inside `outline`, unless the code is invisible.
 void PaintEdge(QPainter& painter, const Outline& outline, int64_t edgeColor);
 

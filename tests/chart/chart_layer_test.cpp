@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QRect>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -82,3 +83,59 @@ TEST(ChartColors, TopByteIsTransparency) {
 }
 
 }  // namespace
+
+// ---- Bevels ----
+
+// A grey chart with a bevel and no edge line; the bevel's shades stand out from the grey.
+QImage BevelledChart(int64_t raisedEffect, int64_t radius) {
+  CDLinearMeterMBS chart(120, 80, 0x808080, 0xFF000000, raisedEffect);
+  if (radius > 0) chart.setRoundedFrame(0x808080, radius);
+  return chart.makeChartPicture()->Image();
+}
+
+TEST(Bevel, LightAndDarkSidesOfSquareAndRoundFrames) {
+  const struct {
+    int64_t raisedEffect;
+    int64_t radius;
+  } cases[] = {{-2, 0}, {2, 0}, {-1, 0}, {-2, 12}, {3, 12}};
+  for (const auto& c : cases) {
+    const QImage image = BevelledChart(c.raisedEffect, c.radius);
+    // Halfway along each side, inside the bevel's width.
+    const int left = qGray(image.pixel(0, 40));
+    const int top = qGray(image.pixel(60, 0));
+    const int right = qGray(image.pixel(119, 40));
+    const int bottom = qGray(image.pixel(60, 79));
+    const bool raised = c.raisedEffect > 0;
+    const std::string what =
+        "raisedEffect " + std::to_string(c.raisedEffect) + ", radius " + std::to_string(c.radius);
+    // A flat frame leaves all four sides grey (128).
+    EXPECT_EQ(left > 200, raised) << what << ": left " << left;
+    EXPECT_EQ(top > 200, raised) << what << ": top " << top;
+    EXPECT_EQ(right < 128, raised) << what << ": right " << right;
+    EXPECT_EQ(bottom < 128, raised) << what << ": bottom " << bottom;
+    EXPECT_NE(left, 128) << what;
+    EXPECT_NE(right, 128) << what;
+    // The middle stays the background.
+    EXPECT_EQ(qGray(image.pixel(60, 40)), 128) << what;
+  }
+}
+
+TEST(Bevel, ASunkenReadOutBoxIsDarkAboveAndLightBelow) {
+  CDLinearMeterMBS chart(100, 60, 0xFFFFFF, 0xFF000000, 0);
+  // A box of grey text on grey: only the bevel differs from the box's fill.
+  chart.addText(50, 30, "00.00", "arial.ttf", 8, 0x808080, 5, 0, false)
+      ->setBackground(0x808080, 0xFF000000, -1);
+  const QImage image = chart.makeChartPicture()->Image();
+  QRect box;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != qRgb(255, 255, 255)) box |= QRect(x, y, 1, 1);
+  ASSERT_FALSE(box.isEmpty());
+  // The box lies between pixels, so each one-pixel side is spread over two rows or columns.
+  const QPoint mid = box.center();
+  const auto gray = [&](int x, int y) { return qGray(image.pixel(x, y)); };
+  EXPECT_LT(std::min(gray(mid.x(), box.top()), gray(mid.x(), box.top() + 1)), 128);
+  EXPECT_LT(std::min(gray(box.left(), mid.y()), gray(box.left() + 1, mid.y())), 128);
+  EXPECT_GT(std::max(gray(mid.x(), box.bottom()), gray(mid.x(), box.bottom() - 1)), 200);
+  EXPECT_GT(std::max(gray(box.right(), mid.y()), gray(box.right() - 1, mid.y())), 200);
+}
