@@ -1,5 +1,6 @@
 #include "tools/pictures/png_encoder.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -112,8 +113,16 @@ QByteArray FilteredData(const std::vector<std::vector<uint8_t>>& rows, int bpp, 
 
 }  // namespace
 
+uint8_t Unpremultiply(int channel, int alpha) {
+  if (alpha <= 0) return 0;
+  return uint8_t(std::min(255, (channel * 255 + alpha / 2) / alpha));
+}
+
 QByteArray EncodePng(const QImage& image, bool withAlpha) {
-  const QImage source = image.convertToFormat(QImage::Format_ARGB32);
+  // Qt's own conversion to straight alpha divides with the processor's approximate reciprocal
+  // where it has one, so its bytes depend on the machine. The painted pixels are taken
+  // premultiplied (an exact conversion from any format the tool paints in) and divided here.
+  const QImage source = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   const int width = source.width(), height = source.height();
   const int bpp = withAlpha ? 4 : 3;
   std::vector<std::vector<uint8_t>> rows(size_t(height), std::vector<uint8_t>(size_t(width) * bpp));
@@ -122,12 +131,12 @@ QByteArray EncodePng(const QImage& image, bool withAlpha) {
     uint8_t* out = rows[size_t(y)].data();
     for (int x = 0; x < width; ++x) {
       const QRgb px = line[x];
+      const int alpha = qAlpha(px);
       // A fully transparent pixel carries no colour; zero it so it compresses.
-      const bool clear = withAlpha && qAlpha(px) == 0;
-      *out++ = clear ? 0 : uint8_t(qRed(px));
-      *out++ = clear ? 0 : uint8_t(qGreen(px));
-      *out++ = clear ? 0 : uint8_t(qBlue(px));
-      if (withAlpha) *out++ = uint8_t(qAlpha(px));
+      *out++ = Unpremultiply(qRed(px), alpha);
+      *out++ = Unpremultiply(qGreen(px), alpha);
+      *out++ = Unpremultiply(qBlue(px), alpha);
+      if (withAlpha) *out++ = uint8_t(alpha);
     }
   }
 
