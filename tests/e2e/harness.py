@@ -131,6 +131,30 @@ class Image:
             out.write(chunk(b"IEND", b""))
 
 
+def parse_xwd(data):
+    """The 24-bit TrueColor ZPixmap that xwd writes of an Xvfb screen, as an Image."""
+    fields = struct.unpack(">25I", data[:100])
+    header_size, _, pixmap_format, depth, width, height = fields[:6]
+    byte_order, bits_per_pixel, bytes_per_line = fields[7], fields[11], fields[12]
+    red_mask, green_mask, blue_mask, ncolors = fields[14], fields[15], fields[16], fields[19]
+    # With windows of several visuals on screen xwd writes three bytes a pixel, else four.
+    if (pixmap_format, depth, red_mask, green_mask, blue_mask) != (
+        2, 24, 0xFF0000, 0xFF00, 0xFF
+    ) or bits_per_pixel not in (24, 32) or bytes_per_line < width * bits_per_pixel // 8:
+        raise E2EFailure(f"unexpected xwd format (depth {depth}, {bits_per_pixel} bits per pixel, "
+                         f"{bytes_per_line} bytes per line): the screen must be 24-bit colour")
+    size = bits_per_pixel // 8
+    pixels = data[header_size + 12 * ncolors :]
+    rows = b"".join(pixels[r * bytes_per_line : r * bytes_per_line + width * size]
+                    for r in range(height))
+    rgb = bytearray(width * height * 3)
+    # Least significant byte first: blue, green, red (, pad); else the reverse.
+    order = (2, 1, 0) if byte_order == 0 else (size - 3, size - 2, size - 1)
+    for channel, offset in enumerate(order):
+        rgb[channel::3] = rows[offset::size]
+    return Image(width, height, rgb)
+
+
 def parse_ppm(data):
     """The binary PPM ("P6", 8 bits a channel) that the screen-capture helper writes, as an
     Image."""
