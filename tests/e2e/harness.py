@@ -66,9 +66,13 @@ MAIN_TITLE = "Generator Quorvel"
 MAIN_CONTENT_SIZE = (1236, 614)
 
 SCREEN_SIZE = (1400, 800)
+LSAN_SUPPRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan.supp")
+# Sanitizer builds run several times slower; CTest sets the factor for them, and every wait
+# and time-out is stretched by it.
+TIME_SCALE = float(os.environ.get("QUORVEL_E2E_TIME_SCALE", "1"))
 POLL_SECONDS = 0.05
-TOOL_TIMEOUT = 10  # any single X tool call
-STARTUP_TIMEOUT = 20  # Xvfb, window manager; generous for sanitizer builds
+TOOL_TIMEOUT = 10 * TIME_SCALE  # any single X tool call
+STARTUP_TIMEOUT = 20  # Xvfb, window manager, the program's first window (before scaling)
 
 # Lines that Qt itself may print on stderr (categorised logging, path notices).
 QT_NOTICE = re.compile(r"^(qt\.[\w.]+: |QStandardPaths: |QSocketNotifier: )")
@@ -211,9 +215,13 @@ class Session:
                 "QT_QPA_PLATFORM": "xcb",
                 "QUORVEL_SITE": "http://127.0.0.1:%d" % self._closed_port.getsockname()[1],
             }
-            for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
+            for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS"):
                 if name in os.environ:
                     self.env[name] = os.environ[name]
+            # Leaks of system libraries are not the program's; see lsan.supp.
+            self.env["LSAN_OPTIONS"] = ":".join(
+                filter(None, [os.environ.get("LSAN_OPTIONS"), f"suppressions={LSAN_SUPPRESSIONS}",
+                              "print_suppressions=0"]))
             if self.window_manager:
                 self._start_window_manager()
         except BaseException:
@@ -237,12 +245,13 @@ class Session:
         os.close(write_end)
         self._processes.append(xvfb)
         number = b""
-        deadline = time.monotonic() + STARTUP_TIMEOUT
+        timeout = STARTUP_TIMEOUT * TIME_SCALE
+        deadline = time.monotonic() + timeout
         with os.fdopen(read_end, "rb", buffering=0) as pipe:
             while not number.endswith(b"\n"):
                 left = deadline - time.monotonic()
                 if left <= 0 or not select.select([pipe], [], [], left)[0]:
-                    raise E2EFailure(f"Xvfb gave no display number within {STARTUP_TIMEOUT} s")
+                    raise E2EFailure(f"Xvfb gave no display number within {timeout} s")
                 piece = pipe.read(16)
                 if not piece:
                     raise E2EFailure(f"Xvfb ended at start (status {xvfb.poll()}); see {log.name}")
@@ -290,6 +299,7 @@ class Session:
 
     def wait_until(self, condition, what, timeout):
         """Polls condition() until it gives a true value and returns that; fails after timeout."""
+        timeout *= TIME_SCALE
         deadline = time.monotonic() + timeout
         while True:
             value = condition()
@@ -365,6 +375,8 @@ class App:
     def wait_exit(self, timeout):
         """The process's exit status (negative: the signal that killed it); fails, and kills it,
         if it is still running after timeout."""
+        timeout *= TIME_SCALE
+        began = time.monotonic()
         try:
             status = self.process.wait(timeout)
         except subprocess.TimeoutExpired:
@@ -373,6 +385,8 @@ class App:
             self.process.wait()
             raise E2EFailure(f"quorvel still running {timeout} s after the quit; screen: {shot}")
         self._stderr.close()
+        print(f"quorvel ended ({describe_status(status)}) {time.monotonic() - began:.2f} s after "
+              "the wait began")
         return status
 
     def assert_exit(self, expected, timeout):
