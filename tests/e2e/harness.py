@@ -30,7 +30,8 @@ The pieces:
       wait_for_pixel(x, y, matches, what[, timeout]), screenshot(label).
   Image: pixel(x, y) -> (r, g, b), save_png(path). Colour tests: is_red, is_green, is_white.
 
-Every wait has a time-out, and so has every call of an X tool. A wait that runs out fails the
+Every wait has a time-out, and so has every call of an X tool. Time-outs are given in seconds
+of the normal build; QUORVEL_E2E_TIME_SCALE (4 in the sanitizer build) stretches all of them. A wait that runs out fails the
 case with what it waited for and the path of a screenshot taken at that moment; the program's
 stderr is kept beside it (build/e2e-shots/<case>/quorvel.stderr).
 
