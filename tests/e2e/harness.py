@@ -44,9 +44,10 @@ update check, at a port on 127.0.0.1 that refuses connections (QUORVEL_SITE).
 
 CTest sets QUORVEL_BINARY (the program), QUORVEL_E2E_CLOSE_REQUEST (the helper that sends a
 window its close request), QUORVEL_E2E_SCREEN_CAPTURE (the helper that reads the screen),
-QUORVEL_RESULT_REPORT (tools/result_report) and QUORVEL_E2E_SHOTS (where screenshots and logs
-go). Tools: Xvfb, xdotool, xwininfo and xprop (x11-utils), openbox for the cases with a window
-manager; tools/setup.sh installs them. Only Python's standard library is used.
+QUORVEL_RESULT_REPORT (tools/result_report), QUORVEL_INSTRUMENT_STATES (tools/instrument_states)
+and QUORVEL_E2E_SHOTS (where screenshots and logs go). Tools: Xvfb, xdotool, xwininfo and xprop
+(x11-utils), openbox for the cases with a window manager; tools/setup.sh installs them. Only
+Python's standard library is used.
 """
 
 import os
