@@ -30,31 +30,51 @@ constexpr auto kBase64 = MakeBase64Table();
 }  // namespace
 
 std::string DecodeBase64(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() / 4 * 3 + 3);
+  // Written through a pointer into a buffer of the most bytes the text can give: this runs at
+  // every paint over texts of up to 180,000 characters.
+  std::string out(text.size() / 4 * 3 + 3, '\0');
+  char* o = out.data();
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* end = p + text.size();
   uint32_t group = 0;
   int count = 0;
-  for (char c : text) {
-    if (c == '=') break;
-    const signed char value = kBase64[static_cast<unsigned char>(c)];
+  while (p < end) {
+    // Four characters of the alphabet in a row make three bytes at once.
+    if (count == 0 && end - p >= 4) {
+      const int a = kBase64[p[0]], b = kBase64[p[1]], c = kBase64[p[2]], d = kBase64[p[3]];
+      if ((a | b | c | d) >= 0) {
+        const uint32_t bits =
+            uint32_t(a) << 18 | uint32_t(b) << 12 | uint32_t(c) << 6 | uint32_t(d);
+        o[0] = char(bits >> 16);
+        o[1] = char(bits >> 8 & 0xFF);
+        o[2] = char(bits & 0xFF);
+        o += 3;
+        p += 4;
+        continue;
+      }
+    }
+    const unsigned char ch = *p++;
+    if (ch == '=') break;
+    const signed char value = kBase64[ch];
     if (value == kSkip) continue;
     if (value == kInvalid) return {};
     group = group << 6 | uint32_t(value);
     if (++count == 4) {
-      out += char(group >> 16);
-      out += char(group >> 8 & 0xFF);
-      out += char(group & 0xFF);
+      *o++ = char(group >> 16);
+      *o++ = char(group >> 8 & 0xFF);
+      *o++ = char(group & 0xFF);
       group = 0;
       count = 0;
     }
   }
   // An unpadded tail of 2 or 3 characters still carries 1 or 2 whole bytes.
   if (count == 2) {
-    out += char(group >> 4);
+    *o++ = char(group >> 4);
   } else if (count == 3) {
-    out += char(group >> 10);
-    out += char(group >> 2 & 0xFF);
+    *o++ = char(group >> 10);
+    *o++ = char(group >> 2 & 0xFF);
   }
+  out.resize(size_t(o - out.data()));
   return out;
 }
 
@@ -100,6 +120,8 @@ QImage& Picture::Image() {
 
 namespace {
 
+bool qtDecoderForEveryPng = false;
+
 PicturePtr DecodeWithQt(const std::string& bytes) {
   QImage image =
       QImage::fromData(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())), "PNG");
@@ -119,7 +141,7 @@ std::optional<PngLayout> WholePng(const std::string& bytes) {
 PicturePtr Picture::FromData(const MemoryBlock& data) {
   const std::string& bytes = data.Bytes();
   const std::optional<PngLayout> layout = WholePng(bytes);
-  if (!PlainPng::IsPlain(*layout)) return DecodeWithQt(bytes);
+  if (qtDecoderForEveryPng || !PlainPng::IsPlain(*layout)) return DecodeWithQt(bytes);
   return std::make_shared<Picture>(std::make_shared<const PlainPng>(bytes, *layout));
 }
 
@@ -127,4 +149,8 @@ PicturePtr Picture::FromDataWithQt(const MemoryBlock& data) {
   const std::string& bytes = data.Bytes();
   WholePng(bytes);
   return DecodeWithQt(bytes);
+}
+
+void Picture::UseQtDecoderForEveryPng(bool on) {
+  qtDecoderForEveryPng = on;
 }

@@ -48,6 +48,9 @@ class Picture {
   static PicturePtr FromData(const MemoryBlock& data);
   // The same with Qt's decoder for every PNG: the general path, kept to compare against.
   static PicturePtr FromDataWithQt(const MemoryBlock& data);
+  // Makes FromData take Qt's decoder for every PNG, as it did before the plain decoder, so
+  // that the two can be measured side by side through the program's own paint handlers.
+  static void UseQtDecoderForEveryPng(bool on);
 
   int64_t Width() const;
   int64_t Height() const;

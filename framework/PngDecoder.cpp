@@ -87,6 +87,23 @@ inline uint8_t Premultiply(unsigned c, unsigned a) {
   return uint8_t((t + (t >> 8) + 0x80) >> 8);
 }
 
+// Pictures with alpha are mostly wholly clear or wholly opaque: those pixels need no sums.
+void PremultiplyRow(const uint8_t* row, uint8_t* out, size_t bytes) {
+  for (size_t i = 0; i < bytes; i += 4) {
+    const unsigned a = row[i + 3];
+    if (a == 255) {
+      std::memcpy(out + i, row + i, 4);
+    } else if (a == 0) {
+      std::memset(out + i, 0, 4);
+    } else {
+      out[i] = Premultiply(row[i], a);
+      out[i + 1] = Premultiply(row[i + 1], a);
+      out[i + 2] = Premultiply(row[i + 2], a);
+      out[i + 3] = uint8_t(a);
+    }
+  }
+}
+
 // Fixed-point positions: one source pixel is 2^kWeightBits units.
 constexpr int kWeightBits = 12;
 constexpr int64_t kUnit = int64_t(1) << kWeightBits;
@@ -123,12 +140,20 @@ std::vector<Column> ColumnsOf(int source, int target) {
   return columns;
 }
 
+// The row sums are most of the work of shrinking; where the processor has wider vectors,
+// a second copy of them uses those.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define QUORVEL_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define QUORVEL_WIDE_VECTORS
+#endif
+
 // A row wholly inside its target row: plain sums, which the compiler vectorises well.
-void AddWhole(uint16_t* sum, const uint8_t* row, size_t n) {
+QUORVEL_WIDE_VECTORS void AddWhole(uint16_t* sum, const uint8_t* row, size_t n) {
   for (size_t i = 0; i < n; ++i) sum[i] = uint16_t(sum[i] + row[i]);
 }
 
-void AddPart(uint32_t* sum, const uint8_t* row, size_t n, uint32_t weight) {
+QUORVEL_WIDE_VECTORS void AddPart(uint32_t* sum, const uint8_t* row, size_t n, uint32_t weight) {
   for (size_t i = 0; i < n; ++i) sum[i] += uint32_t(row[i]) * weight;
 }
 
@@ -144,15 +169,18 @@ struct RowSums {
   }
 };
 
+QUORVEL_WIDE_VECTORS void Combine(const uint16_t* whole, const uint32_t* part, uint32_t* out,
+                                  size_t n) {
+  for (size_t i = 0; i < n; ++i) out[i] = part[i] + (uint32_t(whole[i]) << kWeightBits);
+}
+
 // Averages one finished target row across; `channels` bytes a pixel, in R, G, B(, A) order.
 // `combined` is scratch space of the sums' size.
 template <size_t channels>
 void FinishRow(const RowSums& sums, std::vector<uint32_t>& combined,
                const std::vector<Column>& columns, double rowInverse, QRgb* out) {
   uint32_t* all = combined.data();
-  for (size_t i = 0; i < combined.size(); ++i) {
-    all[i] = sums.part[i] + (uint32_t(sums.whole[i]) << kWeightBits);
-  }
+  Combine(sums.whole.data(), sums.part.data(), all, combined.size());
   for (size_t c = 0; c < columns.size(); ++c) {
     const Column& column = columns[c];
     const uint32_t* first = all + size_t(column.first) * channels;
@@ -335,13 +363,7 @@ QImage PlainPng::Shrunk(const QRect& source, const QSize& target) const {
     if (y < top) return;
     row += left;
     if (channels == 4) {
-      for (size_t i = 0; i < span; i += 4) {
-        const unsigned a = row[i + 3];
-        premultiplied[i] = Premultiply(row[i], a);
-        premultiplied[i + 1] = Premultiply(row[i + 1], a);
-        premultiplied[i + 2] = Premultiply(row[i + 2], a);
-        premultiplied[i + 3] = uint8_t(a);
-      }
+      PremultiplyRow(row, premultiplied.data(), span);
       row = premultiplied.data();
     }
     const int64_t from = int64_t(y - top) * kUnit, to = from + kUnit;

@@ -1,0 +1,170 @@
+// The program's hot path side by side: every paint decodes its picture afresh, through the
+// framework's plain-PNG decoder ("new") or, as before it, through Qt's decoder and scaling
+// ("old"). Measured through the program's own paint handlers at their canvas sizes, the
+// meter renderer per kind, and one whole tick with the repaints it causes for each
+// synchroscope style. tools/bench_table.py runs this and prints one table.
+//
+// Names are "group:case:path", which the table script reads.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QWindow>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/Kembit.h"
+#include "app/Startup.h"
+#include "framework/Application.h"
+#include "framework/Graphics.h"
+#include "framework/Picture.h"
+#include "instruments/EmbeddedPicture.h"
+#include "main_window/MainWindow.h"
+#include "resources/pictures/pictures.h"
+
+namespace {
+
+std::shared_ptr<MainWindow> window;
+
+// Runs `paint` on a canvas of the given size with one decoder or the other.
+void Paint(benchmark::State& state, bool old, int width, int height,
+           const std::function<void(Graphics&)>& paint) {
+  Picture::UseQtDecoderForEveryPng(old);
+  QImage canvas(width, height, QImage::Format_ARGB32_Premultiplied);
+  canvas.fill(Qt::transparent);
+  QPainter painter(&canvas);
+  Graphics g(painter, width, height);
+  for (auto _ : state) {
+    paint(g);
+    benchmark::ClobberMemory();
+  }
+  Picture::UseQtDecoderForEveryPng(false);
+}
+
+struct PaintCase {
+  std::string name;
+  int width, height;
+  std::function<void()> prepare;
+  std::function<void(Graphics&)> paint;
+};
+
+std::vector<PaintCase> PaintCases() {
+  auto app = [] { return AppInstance(); };
+  return {
+      {"Canvas1_Paint, 36-lamp ring dark", 210, 210, [=] { app()->dial1POS = 0; },
+       [](Graphics& g) { window->Canvas1_Paint(window->Canvas1(), g, {}); }},
+      // A lit lamp decodes the dark face first, then the lit one in its place.
+      {"Canvas1_Paint, 36-lamp ring lamp 9 lit", 210, 210, [=] { app()->dial1POS = 9; },
+       [](Graphics& g) { window->Canvas1_Paint(window->Canvas1(), g, {}); }},
+      {"Canvas3_Paint, 24-lamp ring lamp 7 lit", 210, 210, [=] { app()->dial2POS = 7; },
+       [](Graphics& g) { window->Canvas3_Paint(window->Canvas3(), g, {}); }},
+      {"Digit_Paint, one cell", 38, 62, [] { window->PV = 2950.5; },
+       [](Graphics& g) { window->Digit_Paint(window->Digit(2), g, {}); }},
+      {"CanvasGauge_Paint, bezel", 270, 161, [] {},
+       [](Graphics& g) { window->CanvasGauge_Paint(window->CanvasGauge(), g, {}); }},
+      {"Canvas2_Paint, diagram", 272, 453, [=] { app()->Schematic = 1; },
+       [](Graphics& g) { window->Canvas2_Paint(window->Canvas2(), g, {}); }},
+      // The secondary windows' pictures, by the same routine their handlers use.
+      {"score picture 9", 91, 80, [] {},
+       [](Graphics& g) { DrawEmbeddedPicture(g, kScorePicture9, 91, 80); }},
+      {"logo picture", 205, 194, [] {},
+       [](Graphics& g) { DrawEmbeddedPicture(g, kLogoPicture, 205, 194); }},
+      {"dial-style preview 2", 100, 100, [] {},
+       [](Graphics& g) { DrawEmbeddedPicture(g, kDialStylePreview2, 100, 100); }},
+  };
+}
+
+// One tick of a run at full speed with the synchroscope switched on (the rings turn), then
+// the repaints it asked for: those it made at once and the backdrops it left pending.
+void Tick(benchmark::State& state, bool old, int64_t style) {
+  auto app = AppInstance();
+  app->dialTYPE = style;
+  app->BusHZ = 50;
+  window->Initialise();
+  window->UpdateTimer()->SetEnabled(false);  // only the ticks measured here
+  window->FregInstab = 0;
+  window->VoltInstab = 0;
+  window->TurbMode = "FSNL";
+  window->RunUpTarget = 3000;
+  window->SyncON = true;
+  Picture::UseQtDecoderForEveryPng(old);
+  for (auto _ : state) {
+    // Held just off the bus's speed, so the angle keeps turning and never trips.
+    window->SP = 2997;
+    window->PV = 2997;
+    window->error = 0;
+    window->preerror = 0;
+    window->integral = 25 * 2997.0;
+    window->derivative = 0;
+    window->output = 2997 / 2.0;
+    window->UpdateTimer_Action(window->UpdateTimer());
+    QCoreApplication::processEvents();
+  }
+  Picture::UseQtDecoderForEveryPng(false);
+}
+
+void RegisterAll() {
+  for (const PaintCase& c : PaintCases()) {
+    for (bool old : {true, false}) {
+      const std::string name = "paint:" + c.name + " (" + std::to_string(c.width) + " x " +
+                               std::to_string(c.height) + "):" + (old ? "old" : "new");
+      benchmark::RegisterBenchmark(name.c_str(), [c, old](benchmark::State& state) {
+        c.prepare();
+        Paint(state, old, c.width, c.height, c.paint);
+      })->Unit(benchmark::kMillisecond);
+    }
+  }
+  const struct {
+    int64_t kind;
+    double value;
+    const char* what;
+  } kinds[] = {{1, 40, "synchroscope"},
+               {2, 230, "kV bar"},
+               {3, 50.2, "Hz bar 50"},
+               {6, 7, "tap dial"},
+               {7, 60.2, "Hz bar 60"}};
+  for (const auto& k : kinds) {
+    const std::string name =
+        "render:Render kind " + std::to_string(k.kind) + " (" + k.what + "):new";
+    benchmark::RegisterBenchmark(name.c_str(), [k](benchmark::State& state) {
+      for (auto _ : state) {
+        PicturePtr picture = window->Render(k.kind, k.value);
+        benchmark::DoNotOptimize(picture);
+      }
+    })->Unit(benchmark::kMillisecond);
+  }
+  for (int64_t style : {1, 2, 3}) {
+    for (bool old : {true, false}) {
+      const std::string name = "tick:whole tick with its repaints, synchroscope style " +
+                               std::to_string(style) + ":" + (old ? "old" : "new");
+      benchmark::RegisterBenchmark(name.c_str(), [style, old](benchmark::State& state) {
+        Tick(state, old, style);
+      })->Unit(benchmark::kMillisecond);
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  RuntimePerformInitializers();
+  CreateApplicationObject();
+  window = MainWindowInstance();
+  window->UpdateTimer()->SetEnabled(false);
+  // A refresh paints nothing until the platform has shown the window once.
+  for (int i = 0; i < 1000 && !window->TopWidget()->windowHandle()->isExposed(); ++i)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  if (!window->TopWidget()->windowHandle()->isExposed()) return 1;
+  RegisterAll();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  window.reset();
+  RuntimePerformFinalizers();
+  return 0;
+}
