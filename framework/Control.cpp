@@ -207,7 +207,9 @@ QFont TextStyle::Font() const {
   if (!fontName_.empty() && fontName_ != "System")
     font.setFamily(QString::fromStdString(fontName_));
   if (fontSize_ > 0) {
-    if (fontUnit_ == ::FontUnit::Pixel)
+    // The default unit is the interface's logical pixel, as for the 12-pixel system face: the
+    // panels were laid out for it (an 18-unit line is 20 pixels high). Points are 1/72 inch.
+    if (fontUnit_ == ::FontUnit::Default || fontUnit_ == ::FontUnit::Pixel)
       font.setPixelSize(std::max(1, int(fontSize_ + 0.5f)));
     else
       font.setPointSizeF(fontSize_);
