@@ -11,6 +11,7 @@ packages=(
   fonts-liberation2 fontconfig
   xvfb xauth
   python3 libx11-dev xdotool x11-apps x11-utils openbox
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the whole test suite headless.
+# Sets up, builds and runs the whole test suite headless, then fuzzes the parsers for a
+# bounded time (tools/fuzz.sh; QUORVEL_FUZZ_SECONDS per target, 0 skips). Fails if either does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
-export QT_QPA_PLATFORM=offscreen
-cd build
-ctest --output-on-failure -j"$(nproc)"
+status=0
+(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)") || status=1
+tools/fuzz.sh || status=1
+exit "$status"

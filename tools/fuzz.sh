@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of fuzz/ with clang into build-fuzz/ and runs each one over its
+# seed corpus for QUORVEL_FUZZ_SECONDS seconds (default 20; 0 skips fuzzing). Any crash,
+# sanitizer report, leak or hang is a finding: its input is kept in build-fuzz/fuzz/findings/
+# and the script fails. Reproduce one with: build-fuzz/fuzz/fuzz_<name> <input file>
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${QUORVEL_FUZZ_SECONDS:-20}"
+if [ "$seconds" = 0 ]; then
+  echo "Fuzzing skipped (QUORVEL_FUZZ_SECONDS=0)"
+  exit 0
+fi
+
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_FUZZ=ON \
+  -DBUILD_TESTING=OFF -DQUORVEL_BENCHMARKS=OFF "${launcher[@]}" >/dev/null
+cmake --build build-fuzz -j"$(nproc)"
+
+out=build-fuzz/fuzz
+mkdir -p "$out/findings"
+status=0
+for target in "$out"/fuzz_*; do
+  [ -f "$target" ] && [ -x "$target" ] || continue
+  name="${target##*/fuzz_}"
+  mkdir -p "$out/corpus/$name"
+  echo "Fuzzing $name for ${seconds} s"
+  if ! ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -artifact_prefix="$out/findings/$name-" -print_final_stats=1 "$out/corpus/$name" \
+    >"$out/$name.log" 2>&1; then
+    echo "fuzz_$name found a fault (log: $out/$name.log, input: $out/findings/):"
+    tail -n 40 "$out/$name.log"
+    status=1
+  else
+    grep -E "^stat::number_of_executed_units|^stat::new_units_added" "$out/$name.log" | tr '\n' ' '
+    echo
+  fi
+done
+exit "$status"
