@@ -27,6 +27,7 @@ for target in "$out"/fuzz_*; do
   echo "Fuzzing $name for ${seconds} s"
   if ! ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    LSAN_OPTIONS=suppressions="$PWD/tools/lsan_system.supp":print_suppressions=0 \
     "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix="$out/findings/$name-" -print_final_stats=1 "$out/corpus/$name" \
     >"$out/$name.log" 2>&1; then
