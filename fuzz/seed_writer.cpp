@@ -1,6 +1,6 @@
 // Writes the seed corpora of the fuzz targets from the program's own inputs: every property
 // set of its windows (in both key orders), every embedded picture, the number patterns it
-// formats with.
+// formats with, and version records of the update check.
 //
 //   quorvel_fuzz_seeds DIR   writes DIR/<target>/<seed> for each target
 
@@ -123,5 +123,16 @@ int main(int argc, char** argv) {
                   {"grouped", 1234567.891, "#,##0.00"},
                   {"negative", -0.004, "-0.00;(0.00)"}};
   for (const auto& p : patterns) WritePattern(p.name, p.value, p.pattern);
+  const struct {
+    const char* name;
+    const char* reply;
+  } replies[] = {{"current", "Quorvel*Generator*3.0.1"},
+                 {"later", "Quorvel*Generator*3.0.2*notes"},
+                 {"longer_tag", "QuorvelSim*Generator*4.0.0\r\n"},
+                 {"leading_blank", " Quorvel*Generator*3.0.2"},
+                 {"sentinel", "XXXX"},
+                 {"site", "https://www.quorvel.example"},
+                 {"site_with_port", "http://127.0.0.1:8080/"}};
+  for (const auto& r : replies) Write("update_reply", r.name, r.reply);
   return 0;
 }
