@@ -39,6 +39,9 @@ CAPTION_ROWS = (8, 32)  # below the centre: the caption "SYNCHROSCOPE"
 # The kV meters of the bus and of the generator: the columns where their pointers sit.
 BUS_KV_COLUMN, GEN_KV_COLUMN = (548, 613), (625, 690)
 KV_METER_ROWS = (120, 245)
+KV_PER_PIXEL = 30 / 100  # the scale's 215 to 245 kV over 100 pixels
+# What one press changes the generator voltage by: excitation raises it, a tap step up lowers it.
+EXCIT_STEP_KV, TAP_STEP_KV = 0.23, 2.46
 
 
 def lit_segment(colour):
@@ -115,25 +118,53 @@ class Panel:
         return math.degrees(math.atan2(xs, ys)) % 360
 
     def kv_pointer_row(self, column, image):
-        """The mean row of the pointer's dark blue pixels in a kV meter (higher kV is higher up)."""
-        rows = [y for y in range(*KV_METER_ROWS) for x in range(*column)
-                if pointer_blue(self.colour((x, y), image))]
-        return sum(rows) / len(rows) if rows else None
+        """The pointer's row in a kV meter to a fraction of a pixel (higher kV is higher up).
+
+        Only the arrowhead is weighed: it stands on the silver backdrop, where an edge pixel's
+        blue excess grows in step with how much of it the head covers, so the weighted mean
+        row is the head's axis. Over the yellow bar the blend is not in step: columns with
+        anything but backdrop and pointer are left out."""
+        def backdrop_or_head(colour):
+            return min(colour) > 150 or colour[2] - colour[0] > 8
+
+        total = weighted = 0.0
+        for x in range(*column):
+            pixels = [self.colour((x, y), image) for y in range(*KV_METER_ROWS)]
+            if not all(backdrop_or_head(c) for c in pixels):
+                continue  # the bar, its frame or the scale's ticks and figures
+            for y, (r, _, b) in enumerate(pixels, KV_METER_ROWS[0]):
+                if b - r > 8:
+                    total += b - r
+                    weighted += (b - r) * y
+        return weighted / total if total else None
+
+    def kv_gap(self, captures=2):
+        """Bus minus generator voltage in kV as the two meters show it, over a few captures."""
+        gaps = []
+        for _ in range(captures):
+            image = self.session.capture()
+            bus = self.kv_pointer_row(BUS_KV_COLUMN, image)
+            gen = self.kv_pointer_row(GEN_KV_COLUMN, image)
+            if bus is None or gen is None:
+                raise E2EFailure("no pointer on a kV meter")
+            gaps.append((gen - bus) * KV_PER_PIXEL)
+        return sum(gaps) / len(gaps), image
 
 
-def save_window_for_readme(window, image, name):
+def save_window_for_readme(window, image, name, half=True):
     """With QUORVEL_README_SHOTS set to a folder, keeps the window's part of the screen there,
-    at half size: the README's pictures come from these runs."""
+    at half size for a big window: the README's pictures come from these runs."""
     folder = os.environ.get("QUORVEL_README_SHOTS")
     if not folder:
         return
     left, top, width, height = window.geometry()
+    step = 2 if half else 1
     rows = []
-    for y in range(top, top + height - 1, 2):
+    for y in range(top, top + height - step + 1, step):
         row = bytearray()
-        for x in range(left, left + width - 1, 2):
-            pixels = [image.pixel(x + dx, y + dy) for dx in (0, 1) for dy in (0, 1)]
-            row += bytes(sum(p[c] for p in pixels) // 4 for c in range(3))
+        for x in range(left, left + width - step + 1, step):
+            pixels = [image.pixel(x + dx, y + dy) for dx in range(step) for dy in range(step)]
+            row += bytes(sum(p[c] for p in pixels) // len(pixels) for c in range(3))
         rows.append(bytes(row))
     os.makedirs(folder, exist_ok=True)
     Image(len(rows[0]) // 3, len(rows), b"".join(rows)).save_png(os.path.join(folder, name))
@@ -185,26 +216,27 @@ class AttemptTest(E2ETestCase):
         raise E2EFailure(f"could not trim the turbine to {target} rpm")
 
     def match_voltage(self, panel):
-        """Excitation (the tap when the excitation is at a limit) until the two kV meters'
-        pointers stand level, or as near as a dozen presses get them."""
-        for _ in range(12):
+        """Brings the generator voltage to the bus voltage as near as the excitation's steps
+        allow (half a step, 0.115 kV): each round reads the gap and presses the tap and
+        excitation buttons as many times as the known step sizes say; a tap step is used when
+        the gap is beyond a few excitation steps or the excitation stands at its limit."""
+        gap = None
+        for _ in range(8):
             time.sleep(1.1)  # the generator meter shows a press at the next tick
-            image = panel.session.capture()
-            bus = panel.kv_pointer_row(BUS_KV_COLUMN, image)
-            gen = panel.kv_pointer_row(GEN_KV_COLUMN, image)
-            self.assertIsNotNone(bus, "no pointer on the bus kV meter")
-            self.assertIsNotNone(gen, "no pointer on the generator kV meter")
-            gap_kv = (gen - bus) / 3.3  # pixels per kV on the meter; positive: generator low
-            if abs(gap_kv) <= 0.12:
-                return
-            if abs(gap_kv) > 2.0:
-                panel.click(TAP_DEC if gap_kv > 0 else TAP_INC)
-            elif gap_kv > 0:
-                at_limit = is_red(panel.colour(UPPER_LIMIT, image))
-                panel.click(TAP_DEC if at_limit else EXCIT_INC)
-            else:
-                at_limit = is_red(panel.colour(LOWER_LIMIT, image))
-                panel.click(TAP_INC if at_limit else EXCIT_DEC)
+            gap, image = panel.kv_gap()
+            excit = round(gap / EXCIT_STEP_KV)
+            if excit == 0:
+                return gap
+            taps = round(gap / TAP_STEP_KV) if abs(gap) > 1.8 else 0
+            if taps == 0:
+                limit = UPPER_LIMIT if excit > 0 else LOWER_LIMIT
+                if is_red(panel.colour(limit, image)):
+                    taps = 1 if excit > 0 else -1
+            if taps:
+                panel.click(TAP_DEC if taps > 0 else TAP_INC, times=abs(taps))
+                continue  # excitation follows from a fresh reading
+            panel.click(EXCIT_INC if excit > 0 else EXCIT_DEC, times=abs(excit))
+        raise E2EFailure(f"the generator voltage stayed {gap:.2f} kV from the bus voltage")
 
     def close_in_sync_window(self, panel, timeout=60):
         """Clicks CLOSE where the pointer, turning slowly clockwise, will be just before the top
@@ -259,14 +291,16 @@ class AttemptTest(E2ETestCase):
             session.screenshot("fsnl-synchroscope-turning", image)
             save_window_for_readme(panel.window, image, "panel-fsnl.png")
 
-            self.match_voltage(panel)
-            session.screenshot("matched")
+            gap = self.match_voltage(panel)
+            session.screenshot(f"matched-{gap:+.2f}kV")
             self.close_in_sync_window(panel)
             session.screenshot("breaker-closed")
 
             result = app.wait_for_window(RESULT_TITLE, timeout=10)
             time.sleep(0.5)
-            session.screenshot("result")
+            image = session.capture()
+            session.screenshot("result", image)
+            save_window_for_readme(result, image, "result.png", half=False)
             result.key("Return")
             app.wait_no_window(RESULT_TITLE, 5)
             panel.wait_lamp("turning gear", is_red, 5)
