@@ -5,6 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
 status=0
-(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)") || status=1
+# The end-to-end cases drive the real program against the clock: they run after the rest, on a
+# quieter machine.
+(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" -LE e2e) || status=1
+(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j3 -L e2e) || status=1
 tools/fuzz.sh || status=1
 exit "$status"

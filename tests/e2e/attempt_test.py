@@ -238,7 +238,7 @@ class AttemptTest(E2ETestCase):
             panel.click(EXCIT_INC if excit > 0 else EXCIT_DEC, times=abs(excit))
         raise E2EFailure(f"the generator voltage stayed {gap:.2f} kV from the bus voltage")
 
-    def close_in_sync_window(self, panel, timeout=60):
+    def close_in_sync_window(self, panel, timeout=150):
         """Clicks CLOSE where the pointer, turning slowly clockwise, will be just before the top
         when the click lands: a screen takes a good part of a tick to capture and read, so the
         pointer's turn over that time is allowed for. A click outside the sync window is

@@ -210,7 +210,13 @@ TEST(Soak, RandomUseKeepsTheModelFiniteTheAngleInBoundsAndMemoryLevel) {
   // The run must have gone through the whole cycle, not idled in one state.
   EXPECT_GT(soak.resultsDismissed, 0);
   EXPECT_GT(syncedTicks, 0);
+#if defined(__SANITIZE_ADDRESS__)
+  // AddressSanitizer holds freed memory back in quarantine, so resident size says nothing
+  // there; LeakSanitizer checks the same thing at exit.
+  (void)end;
+#else
   EXPECT_LE(end - settled, 4.0);
+#endif
 }
 
 }  // namespace
