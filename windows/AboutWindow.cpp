@@ -24,10 +24,7 @@ void RegisterAboutWindowClasses() {
 
 std::shared_ptr<AboutWindow> AboutWindowInstance() {
   RegisterAboutWindowClasses();
-  if (auto open = RuntimeGetImplicitWindow(kClassName)) return RuntimeCast<AboutWindow>(open);
-  auto window = std::make_shared<AboutWindow>();
-  window->Constructor();
-  return window;
+  return SingleInstance<AboutWindow>(kClassName);
 }
 
 bool AboutWindow::IsEventImplemented(const std::string& eventName) const {

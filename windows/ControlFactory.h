@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/Application.h"
 #include "framework/Events.h"
 #include "framework/Window.h"
 #include "main_window/MainWindow.h"
@@ -43,6 +44,16 @@ void BindMember(const std::shared_ptr<W>& window, const std::string& name, int64
                 int eventNumber, Method handler) {
   RuntimeAddEventHandler(*RuntimeCast<As>(window->ControlByNameIndex(name, index)), eventNumber,
                          RuntimeCreateDelegate(window, handler));
+}
+
+// The one open window of a class, or a new one, built and opened before it is returned; a window
+// that was closed is made anew.
+template <class W>
+std::shared_ptr<W> SingleInstance(const char* className) {
+  if (auto open = RuntimeGetImplicitWindow(className)) return RuntimeCast<W>(open);
+  auto window = std::make_shared<W>();
+  window->Constructor();
+  return window;
 }
 
 }  // namespace control_factory

@@ -3,8 +3,10 @@
 #include "framework/Application.h"
 #include "main_window/MainWindow.h"
 #include "resources/ResultWindowSets.h"
+#include "windows/ControlFactory.h"
 
 using namespace result_window_sets;
+using namespace control_factory;
 
 namespace {
 constexpr const char* kClassName = "ResultWindow.ResultWindow";
@@ -16,10 +18,7 @@ void RegisterResultWindowClass() {
 
 std::shared_ptr<ResultWindow> ResultWindowInstance() {
   RegisterResultWindowClass();
-  if (auto open = RuntimeGetImplicitWindow(kClassName)) return RuntimeCast<ResultWindow>(open);
-  auto window = std::make_shared<ResultWindow>();
-  window->Constructor();
-  return window;
+  return SingleInstance<ResultWindow>(kClassName);
 }
 
 bool ResultWindow::IsEventImplemented(const std::string& eventName) const {
@@ -36,42 +35,28 @@ void ResultWindow::CreateControls() {
   CreateControls0();
 }
 
-template <class Class>
-void ResultWindow::AddControlFromSet(const std::string& name, std::string_view set) {
-  auto control = std::make_shared<Class>();
-  control->Constructor();
-  AddControl(name, control);
-  ApplyPropertySet(*RuntimeCast<Class>(ControlByName(name)), set);
-}
-
-template <class As, class Method>
-void ResultWindow::Bind(const std::string& name, int eventNumber, Method handler) {
-  auto self = std::static_pointer_cast<ResultWindow>(shared_from_this());
-  RuntimeAddEventHandler(*RuntimeCast<As>(ControlByName(name)), eventNumber,
-                         RuntimeCreateDelegate(self, handler));
-}
-
 void ResultWindow::CreateControls0() {
-  AddControlFromSet<PushButton>("OKButton", SetOf<kOKButton>());
-  Bind<PushButton>("OKButton", EventNumber::Action, &ResultWindow::OKButton_Action);
-  AddControlFromSet<Label>("ScoreLabel", SetOf<kScoreLabel>());
-  AddControlFromSet<Label>("Label10", SetOf<kLabel10>());
-  AddControlFromSet<Label>("BannerLabel", SetOf<kBannerLabel>());
-  AddControlFromSet<Canvas>("Canvas1", SetOf<kCanvas1>());
-  Bind<Canvas>("Canvas1", EventNumber::Paint, &ResultWindow::Canvas1_Paint);
-  AddControlFromSet<PagePanel>("PagePanel1", SetOf<kPagePanel1>());
-  AddControlFromSet<Label>("Label11", SetOf<kLabel11>());
-  AddControlFromSet<Label>("Label12", SetOf<kLabel12>());
-  AddControlFromSet<Label>("Label8", SetOf<kLabel8>());
-  AddControlFromSet<Label>("Label9", SetOf<kLabel9>());
-  AddControlFromSet<Label>("Label7", SetOf<kLabel7>());
-  AddControlFromSet<Label>("Label2", SetOf<kLabel2>());
-  AddControlFromSet<Label>("Label3", SetOf<kLabel3>());
-  AddControlFromSet<Label>("Label1", SetOf<kLabel1>());
-  AddControlFromSet<Label>("Label5", SetOf<kLabel5>());
-  AddControlFromSet<Label>("Label6", SetOf<kLabel6>());
-  AddControlFromSet<Label>("Label4", SetOf<kLabel4>());
-  AddControlFromSet<Label>("Label13", SetOf<kLabel13>());
+  auto self = std::static_pointer_cast<ResultWindow>(shared_from_this());
+  AddFromSet<PushButton>(*this, "OKButton", SetOf<kOKButton>());
+  Bind<PushButton>(self, "OKButton", EventNumber::Action, &ResultWindow::OKButton_Action);
+  AddFromSet<Label>(*this, "ScoreLabel", SetOf<kScoreLabel>());
+  AddFromSet<Label>(*this, "Label10", SetOf<kLabel10>());
+  AddFromSet<Label>(*this, "BannerLabel", SetOf<kBannerLabel>());
+  AddFromSet<Canvas>(*this, "Canvas1", SetOf<kCanvas1>());
+  Bind<Canvas>(self, "Canvas1", EventNumber::Paint, &ResultWindow::Canvas1_Paint);
+  AddFromSet<PagePanel>(*this, "PagePanel1", SetOf<kPagePanel1>());
+  AddFromSet<Label>(*this, "Label11", SetOf<kLabel11>());
+  AddFromSet<Label>(*this, "Label12", SetOf<kLabel12>());
+  AddFromSet<Label>(*this, "Label8", SetOf<kLabel8>());
+  AddFromSet<Label>(*this, "Label9", SetOf<kLabel9>());
+  AddFromSet<Label>(*this, "Label7", SetOf<kLabel7>());
+  AddFromSet<Label>(*this, "Label2", SetOf<kLabel2>());
+  AddFromSet<Label>(*this, "Label3", SetOf<kLabel3>());
+  AddFromSet<Label>(*this, "Label1", SetOf<kLabel1>());
+  AddFromSet<Label>(*this, "Label5", SetOf<kLabel5>());
+  AddFromSet<Label>(*this, "Label6", SetOf<kLabel6>());
+  AddFromSet<Label>(*this, "Label4", SetOf<kLabel4>());
+  AddFromSet<Label>(*this, "Label13", SetOf<kLabel13>());
 }
 
 // ---- Handlers ----

@@ -53,12 +53,6 @@ class ResultWindow : public Window {
 
   // Grade code of the attempt: 1, 2, 3, 4, 5 or 9 once the open event has run, 0 before.
   int64_t score = 0;
-
- private:
-  template <class Class>
-  void AddControlFromSet(const std::string& name, std::string_view set);
-  template <class As, class Method>
-  void Bind(const std::string& name, int eventNumber, Method handler);
 };
 
 // Registers "ResultWindow.ResultWindow" with the runtime (a second registration does nothing).

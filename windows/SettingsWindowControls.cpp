@@ -18,10 +18,7 @@ void RegisterSettingsWindowClasses() {
 
 std::shared_ptr<SettingsWindow> SettingsWindowInstance() {
   RegisterSettingsWindowClasses();
-  if (auto open = RuntimeGetImplicitWindow(kClassName)) return RuntimeCast<SettingsWindow>(open);
-  auto window = std::make_shared<SettingsWindow>();
-  window->Constructor();
-  return window;
+  return SingleInstance<SettingsWindow>(kClassName);
 }
 
 bool SettingsWindow::IsEventImplemented(const std::string& eventName) const {

@@ -109,7 +109,9 @@ TEST_F(InitialiseTest, SystemFrequencyChoosesTheMeterAndTheRunUpTargetRange) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.busHz);
     std::set<int64_t> targets;
-    for (int i = 0; i < 300; ++i) {
+    // Draws until every value has come up; 3000 draws miss one of 41 values with a chance of
+    // about 10^-30.
+    for (int i = 0; i < 3000 && int64_t(targets.size()) < c.high - c.low + 1; ++i) {
       ResetAt(c.busHz);
       ASSERT_GE(w->RunUpTarget, c.low);
       ASSERT_LE(w->RunUpTarget, c.high);
@@ -131,7 +133,12 @@ TEST_F(InitialiseTest, SynchroscopeStyleChoosesThePage) {
 
 TEST_F(InitialiseTest, RandomStartValuesStayInTheirRangesAndGiveTheGeneratorVoltage) {
   std::set<int64_t> taps, excitations, voltSteps, busSteps;
-  for (int i = 0; i < 400; ++i) {
+  // Draws until every value has come up (5000 draws miss one with a chance below 10^-30).
+  const auto allSeen = [&] {
+    return taps.size() == 13 && excitations.size() == 20 && voltSteps.size() == 32 &&
+           busSteps.size() == 54;
+  };
+  for (int i = 0; i < 5000 && !allSeen(); ++i) {
     w->Initialise();
     ASSERT_GE(w->TapPos, 1);
     ASSERT_LE(w->TapPos, 13);
@@ -155,6 +162,7 @@ TEST_F(InitialiseTest, RandomStartValuesStayInTheirRangesAndGiveTheGeneratorVolt
   EXPECT_EQ(voltSteps.size(), 32u);
   EXPECT_EQ(*busSteps.begin(), 0);
   EXPECT_EQ(*busSteps.rbegin(), 53);
+  EXPECT_EQ(busSteps.size(), 54u);
 }
 
 TEST_F(InitialiseTest, GeneratorVoltageFormulaAtItsExtremes) {
