@@ -6,20 +6,10 @@
 #include "framework/Strings.h"
 #include "instruments/EmbeddedPicture.h"
 #include "main_window/MainWindow.h"
+#include "resources/PictureFamilies.h"
 #include "resources/pictures/pictures.h"
 
 namespace {
-
-// 0 dark, 1 minus, 2 to 11 the digits; 12 to 22 the same with the decimal point.
-const std::array<std::string_view, 23>& DigitPictures() {
-  static const std::array<std::string_view, 23> pictures = {
-      kDigitPicture0,  kDigitPicture1,  kDigitPicture2,  kDigitPicture3,  kDigitPicture4,
-      kDigitPicture5,  kDigitPicture6,  kDigitPicture7,  kDigitPicture8,  kDigitPicture9,
-      kDigitPicture10, kDigitPicture11, kDigitPicture12, kDigitPicture13, kDigitPicture14,
-      kDigitPicture15, kDigitPicture16, kDigitPicture17, kDigitPicture18, kDigitPicture19,
-      kDigitPicture20, kDigitPicture21, kDigitPicture22};
-  return pictures;
-}
 
 constexpr int64_t kDark = 0;
 constexpr int64_t kNoCell = -1;
