@@ -8,8 +8,9 @@ namespace fuzz {
 void StartQt() {
   if (QCoreApplication::instance()) return;
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  // Qt's warnings about odd geometry are expected here and would drown the fuzzer's report.
-  QLoggingCategory::setFilterRules("*.warning=false");
+  // Qt's warnings about odd geometry and its notes on damaged PNG files are expected here and
+  // would drown the fuzzer's report.
+  QLoggingCategory::setFilterRules("*.info=false\n*.warning=false");
   static int argc = 1;
   static char name[] = "quorvel_fuzz";
   static char* argv[] = {name, nullptr};
