@@ -13,9 +13,9 @@ fi
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_FUZZ=ON \
-  -DBUILD_TESTING=OFF -DQUORVEL_BENCHMARKS=OFF "${launcher[@]}" >/dev/null
-cmake --build build-fuzz -j"$(nproc)"
+# The preset (CMakePresets.json) names the compiler, the build folder and the options.
+cmake --preset fuzz "${launcher[@]}" >/dev/null
+cmake --build --preset fuzz -j"$(nproc)"
 
 out=build-fuzz/fuzz
 mkdir -p "$out/findings"

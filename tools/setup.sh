@@ -28,9 +28,9 @@ fi
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-# Continuous integration (CI set) treats every warning as an error.
-werror=OFF
-[ -n "${CI:-}" ] && werror=ON
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_WERROR="$werror" \
-  "${launcher[@]}" >/dev/null
-cmake --build build -j"$(nproc)"
+# The builds are named in CMakePresets.json; both of these build into build/. Continuous
+# integration (CI set) treats every warning as an error.
+preset=normal
+[ -n "${CI:-}" ] && preset=ci
+cmake --preset "$preset" "${launcher[@]}" >/dev/null
+cmake --build --preset "$preset" -j"$(nproc)"
