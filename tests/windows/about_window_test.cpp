@@ -101,6 +101,7 @@ TEST_F(AboutWindowTest, RefusedSiteSettingShowsTheDefaultHostAndOpensNothing) {
     opened.clear();
     window->InfoLabel(4)->RaiseMouseDown(1, 1);
     EXPECT_TRUE(opened.empty());
+    window->Close();
   }
 }
 

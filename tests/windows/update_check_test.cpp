@@ -136,8 +136,10 @@ TEST_F(UpdateCheckTest, RedirectIsNotFollowed) {
     });
     ASSERT_TRUE(server.Listening());
     // The redirect's own body is the reply.
-    EXPECT_EQ(VerdictFrom(server), kCurrent);
+    std::shared_ptr<SettingsWindow> window;
+    EXPECT_EQ(VerdictFrom(server, &window), kCurrent);
     EXPECT_EQ(server.Requests(), 1);
+    window->Close();
   }
   EXPECT_EQ(elsewhere.Requests(), 0);
 }
