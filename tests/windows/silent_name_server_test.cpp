@@ -52,9 +52,28 @@ constexpr auto kVerdictLimit = 5500ms;
 // silent name servers) should the time-out not hold.
 constexpr auto kChildLimit = 90s;
 
-// Between fork and exec only system calls: the parent may have threads.
+// Between fork and exec only system calls and plain code: the parent may have threads.
+const char* ErrorName(int error) {
+  switch (error) {
+    case EPERM:
+      return "operation not permitted";
+    case EACCES:
+      return "permission denied";
+    case EINVAL:
+      return "invalid argument";
+    case ENOENT:
+      return "no such file";
+    case ENOSPC:
+      return "no space (namespace limit)";
+    case EADDRINUSE:
+      return "address in use";
+    default:
+      return "system error";
+  }
+}
+
 [[noreturn]] void Unavailable(const char* step) {
-  const char* reason = std::strerror(errno);
+  const char* reason = ErrorName(errno);
   for (const char* part : {"cannot ", step, ": ", reason, "\n"})
     if (write(2, part, std::strlen(part)) < 0) break;
   _exit(kNoNamespaces);
