@@ -16,6 +16,7 @@
 #include "framework/Application.h"
 #include "framework/Graphics.h"
 #include "main_window/MainWindow.h"
+#include "tools/offline_update_check.h"
 
 namespace {
 
@@ -86,6 +87,7 @@ BENCHMARK(BM_TickRefreshes)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  PointUpdateCheckAtRefusingPort();
   QApplication app(argc, argv);
   RuntimePerformInitializers();
   CreateApplicationObject();

@@ -24,6 +24,7 @@
 #include "instruments/EmbeddedPicture.h"
 #include "main_window/MainWindow.h"
 #include "resources/pictures/pictures.h"
+#include "tools/offline_update_check.h"
 
 namespace {
 
@@ -151,6 +152,7 @@ void RegisterAll() {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  PointUpdateCheckAtRefusingPort();
   QApplication app(argc, argv);
   RuntimePerformInitializers();
   CreateApplicationObject();

@@ -76,6 +76,10 @@ std::string URLConnection::SendSync(const std::string& method, const std::string
       curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs) == CURLE_OK &&
       curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs) == CURLE_OK &&
       curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+      // A name server that never answers keeps the look-up thread busy up to the system
+      // resolver's own limit (10 s and more) after the time-out; without this, cleanup would
+      // wait for it. The thread is left to finish and free itself.
+      curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L) == CURLE_OK &&
       // A declared length above the cap fails before any of the body is read.
       curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(kMaxBodyBytes)) == CURLE_OK &&
       curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendCapped) == CURLE_OK &&

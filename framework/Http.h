@@ -15,12 +15,12 @@ class URLConnection {
   // code and headers are not examined (an error page's body is returned like any other). No
   // request header of our own and no body are sent, and redirects are not followed.
   // - Method: only "GET"; any other raises InvalidArgumentException.
-  // - URL: "http://" and "https://" only, written out (no scheme is guessed). TLS certificates and
-  // host names are always verified
-  //   against the system's certificate store.
+  // - URL: "http://" and "https://" only, written out (no scheme is guessed). TLS certificates
+  //   and host names are always verified against the system's certificate store.
   // - Time-out: the whole request (name look-up, connection, TLS, reply) ends after
-  //   `timeoutSeconds` whatever the server does, even one that sends a byte at a time; a
-  //   time-out below 1 is taken as 1 second.
+  //   `timeoutSeconds` whatever the server or the name server does, even a server that sends a
+  //   byte at a time or a name server that never answers; a time-out below 1 is taken as 1
+  //   second.
   // - Any failure (malformed URL, no network, name look-up, refused connection, TLS, time-out,
   //   a body larger than kMaxBodyBytes) raises NetworkException with the reason.
   // - The call blocks the calling thread and runs no event loop while it waits, so no timer,

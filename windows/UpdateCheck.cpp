@@ -83,8 +83,9 @@ MakerSite CurrentMakerSite() {
 }
 
 std::string MakerHostName() {
+  // A refused setting is never shown: it may hold anything (a script link, control bytes).
   const MakerSite site = CurrentMakerSite();
-  return site.Usable() ? site.host : SiteSetting();
+  return site.Usable() ? site.host : std::string(kDefaultMakerHost);
 }
 
 std::string UpdateAvailableText() {

@@ -45,7 +45,7 @@ MakerSite ParseMakerSite(std::string_view setting);
 // The site of the QUORVEL_SITE setting, or the default site when it is unset.
 MakerSite CurrentMakerSite();
 
-// The host name shown in the texts (the setting's text when it is unusable).
+// The host name shown in the texts (the default host when the setting is unusable).
 std::string MakerHostName();
 // "Update is available - " and the host name: one text, written whole and compared whole.
 std::string UpdateAvailableText();

@@ -82,6 +82,29 @@ TEST_F(AboutWindowTest, OnlyTheHostLabelOpensThePage) {
   }
 }
 
+TEST_F(AboutWindowTest, RefusedSiteSettingShowsTheDefaultHostAndOpensNothing) {
+  const std::string settings[] = {
+      "javascript:alert(1)//x",
+      "ftp://downloads.quorvel.example",
+      "https://host/path",
+      "https://\x01\xfe\xff\x80"
+      "quorvel",
+      "",
+  };
+  for (const std::string& setting : settings) {
+    SCOPED_TRACE(testing::PrintToString(setting));
+    ScopedSetting site(kSiteVariable, setting);
+    auto window = FreshAboutWindow();
+    EXPECT_EQ(window->InfoLabel(4)->Text(), kDefaultMakerHost);
+    EXPECT_EQ(window->UpdateLabel()->Text(), kUnableToCheckText);
+    EXPECT_EQ(UpdateAvailableText(), "Update is available - www.quorvel.example");
+    opened.clear();
+    window->InfoLabel(4)->RaiseMouseDown(1, 1);
+    EXPECT_TRUE(opened.empty());
+    window->Close();
+  }
+}
+
 TEST_F(AboutWindowTest, LogoIsStretchedOverTheCanvas) {
   auto window = FreshAboutWindow();
   QImage expected(205, 194, QImage::Format_ARGB32_Premultiplied);

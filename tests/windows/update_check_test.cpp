@@ -1,6 +1,9 @@
 #include <QCoreApplication>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
+#include <memory>
+#include <thread>
 
 #include "tests/windows/loopback_server.h"
 #include "tests/windows/windows_fixture.h"
@@ -21,6 +24,11 @@ std::string VerdictFrom(const LoopbackServer& server,
   auto window = SettingsWindowInstance();
   if (out) *out = window;
   return window->UpdateLabel()->Text();
+}
+
+// The text followed by as many "x" as make it `size` bytes long.
+std::string Padded(const std::string& text, size_t size) {
+  return text + std::string(size - text.size(), 'x');
 }
 
 TEST_F(UpdateCheckTest, VerdictForEachReplyOfALoopbackServer) {
@@ -49,6 +57,9 @@ TEST_F(UpdateCheckTest, VerdictForEachReplyOfALoopbackServer) {
       {"an error page", "<html>Not found</html>", false, kUnable},
       {"tag only", "Quorvel", false, kCurrent},
       {"binary", std::string("Quorvel*\0\xff*3.\x80.9", 14), false, kCurrent},
+      {"record of exactly 64 KiB", Padded("Quorvel*Generator*3.0.2*", 64 * 1024), true, ""},
+      {"record one byte over 64 KiB", Padded("Quorvel*Generator*3.0.2*", 64 * 1024 + 1), false,
+       kUnable},
       {"10 MB", std::string(10 * 1024 * 1024, 'Q'), false, kUnable},
       {"10 MB record", "Quorvel*Generator*9.9.9*" + std::string(10 * 1024 * 1024, 'x'), false,
        kUnable},
@@ -66,18 +77,71 @@ TEST_F(UpdateCheckTest, VerdictForEachReplyOfALoopbackServer) {
   }
 }
 
-TEST_F(UpdateCheckTest, ServerThatNeverAnswersGivesUpAtTheTimeOut) {
-  LoopbackServer server(LoopbackServer::NeverAnswers());
-  ASSERT_TRUE(server.Listening());
-  ScopedSetting site(kSiteVariable, server.Site());
-  const auto start = std::chrono::steady_clock::now();
-  const std::string reply = FetchVersionRecord();  // what CheckVersion returns
-  const auto waited = std::chrono::steady_clock::now() - start;
-  EXPECT_EQ(reply, kNoUsableReply);
-  EXPECT_EQ(UpdateVerdict(reply, 3, 0, 1), kUnable);
-  EXPECT_LT(waited, 6500ms);
-  EXPECT_GE(waited, 4s);
-  EXPECT_EQ(server.Requests(), 1);
+// Announces a whole version record, then sends it one byte every 500 ms: no pause is long,
+// but the whole takes 11.5 s.
+LoopbackServer::Behaviour DripsARecord(std::shared_ptr<std::atomic<int>> sent) {
+  return [sent](int client, const std::atomic<bool>& stop) {
+    const std::string record = "Quorvel*Generator*3.0.2";
+    if (!LoopbackServer::SendAll(client,
+                                 "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " +
+                                     std::to_string(record.size()) + "\r\n\r\n"))
+      return;
+    for (char byte : record) {
+      if (stop || !LoopbackServer::SendAll(client, std::string(1, byte))) return;
+      ++*sent;
+      std::this_thread::sleep_for(500ms);
+    }
+  };
+}
+
+TEST_F(UpdateCheckTest, SlowServersAreCutOffAtTheTimeOut) {
+  auto dripped = std::make_shared<std::atomic<int>>(0);
+  const struct {
+    const char* name;
+    LoopbackServer::Behaviour behaviour;
+  } cases[] = {{"never answers", LoopbackServer::NeverAnswers()},
+               {"drips the record slower than the time-out", DripsARecord(dripped)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoopbackServer server(c.behaviour);
+    ASSERT_TRUE(server.Listening());
+    ScopedSetting site(kSiteVariable, server.Site());
+    const auto start = std::chrono::steady_clock::now();
+    const std::string reply = FetchVersionRecord();  // what CheckVersion returns
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(reply, kNoUsableReply);
+    EXPECT_EQ(UpdateVerdict(reply, 3, 0, 1), kUnable);
+    // The time-out bounds the whole request, not a pause in it.
+    EXPECT_LT(waited, 6500ms);
+    EXPECT_GE(waited, 4s);
+    EXPECT_EQ(server.Requests(), 1);
+  }
+  EXPECT_GE(*dripped, 5);  // the drip was flowing when the check gave up
+}
+
+TEST_F(UpdateCheckTest, RedirectIsNotFollowed) {
+  // Were the redirect followed, the later version of the second server would show.
+  LoopbackServer elsewhere(LoopbackServer::Reply("Quorvel*Generator*3.0.2"));
+  ASSERT_TRUE(elsewhere.Listening());
+  for (const char* status : {"301 Moved Permanently", "302 Found", "303 See Other",
+                             "307 Temporary Redirect", "308 Permanent Redirect"}) {
+    SCOPED_TRACE(status);
+    const std::string location = elsewhere.Site() + "/?sdc_download=840";
+    LoopbackServer server([&](int client, const std::atomic<bool>&) {
+      const std::string body = "Quorvel*Generator*3.0.1";
+      LoopbackServer::SendAll(
+          client, std::string("HTTP/1.1 ") + status + "\r\nLocation: " + location +
+                      "\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) +
+                      "\r\n\r\n" + body);
+    });
+    ASSERT_TRUE(server.Listening());
+    // The redirect's own body is the reply.
+    std::shared_ptr<SettingsWindow> window;
+    EXPECT_EQ(VerdictFrom(server, &window), kCurrent);
+    EXPECT_EQ(server.Requests(), 1);
+    window->Close();
+  }
+  EXPECT_EQ(elsewhere.Requests(), 0);
 }
 
 TEST_F(UpdateCheckTest, RefusedPortAndUnusableSiteGiveUnable) {

@@ -18,6 +18,7 @@
 #include "framework/Application.h"
 #include "framework/Runtime.h"
 #include "main_window/MainWindow.h"
+#include "tools/offline_update_check.h"
 
 namespace {
 
@@ -92,6 +93,8 @@ int main(int argc, char** argv) {
                  argv[0]);
     return 2;
   }
+  // Looking at a window needs no answer from the maker's site.
+  PointUpdateCheckAtRefusingPort();
   RuntimeInit(nullptr, nullptr, "", 0);
   RuntimePerformInitializers();
   try {
