@@ -133,8 +133,12 @@ void MainWindow::UpdateTimer_Action(std::shared_ptr<Timer>) {
       Canvas2()->Refresh(true);
     }
   } else {
-    SpeedButtonUP()->SetEnabled(false);
-    SpeedButtonDOWN()->SetEnabled(false);
+    // Once the run-up is over, the speed buttons stay with the trainee below full speed: a
+    // set-point trimmed below the run-up target never brings the release of step 10 back,
+    // and without them nothing could raise the speed or end the attempt.
+    const bool runUpOver = TurbMode == "FSNL";
+    SpeedButtonUP()->SetEnabled(runUpOver);
+    SpeedButtonDOWN()->SetEnabled(runUpOver);
     SyncON = false;
     SyncOnButton()->SetEnabled(false);
     SyncOffButton()->SetEnabled(false);

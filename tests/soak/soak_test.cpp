@@ -1,8 +1,8 @@
 // A long run of the panel under random use: operator presses, settings changes, breaker
 // closings and the result windows they bring, with the instruments painted now and then.
-// After every tick no model value may be NaN or infinite and the synchroscope angle stays
-// within 0 to 360; at the end the resident memory is within a few MB of what it was after the
-// first half of the run (at most after 10,000 ticks).
+// After every tick no model value may be NaN or infinite, the synchroscope angle stays
+// within 0 to 360 and the trainee still has a way on; at the end the resident memory is within
+// a few MB of what it was after the first half of the run (at most after 10,000 ticks).
 //
 // The run is 20,000 ticks; QUORVEL_SOAK_TICKS sets another length (the long form is
 // QUORVEL_SOAK_TICKS=1000000, run by hand: see the README).
@@ -74,6 +74,25 @@ std::vector<std::pair<const char*, double>> ModelValues(const MainWindow& w, con
           {"BusVoltOffSet", app.BusVoltOffSet}};
 }
 
+// What lets the attempt go on from here: a button that starts, raises the speed or leads to
+// the closing (CLOSE itself only without the sync window, which needs the synchroscope on), the
+// run-up still under way, or a closing whose result is pending. A trip has reset the model
+// within its tick, so START is enabled after it.
+bool WayOn(MainWindow& w, const Kembit& app) {
+  return w.TurbineRunUpButton()->Enabled() || w.SpeedButtonUP()->Enabled() ||
+         w.SyncOnButton()->Enabled() || w.SyncOffButton()->Enabled() ||
+         (w.CBCloseButtonNew()->Enabled() && !app.SyncWindow) || w.TurbMode == "RUNUP" ||
+         w.DelayTimer()->Enabled();
+}
+
+std::string Panel(MainWindow& w) {
+  auto on = [](const std::shared_ptr<PushButton>& b) { return b->Enabled() ? "on" : "off"; };
+  return "mode " + w.TurbMode + ", PV " + std::to_string(w.PV) + ", SP " + std::to_string(w.SP) +
+         ", target " + std::to_string(w.RunUpTarget) + ", INC " + on(w.SpeedButtonUP()) + ", DEC " +
+         on(w.SpeedButtonDOWN()) + ", ON " + on(w.SyncOnButton()) + ", CLOSE " +
+         on(w.CBCloseButtonNew());
+}
+
 // What a canvas shows, painted by its own handler.
 void Paint(Canvas& canvas) {
   QImage image(int(canvas.Width()), int(canvas.Height()), QImage::Format_ARGB32_Premultiplied);
@@ -117,6 +136,21 @@ class Soak {
     if (!button->Enabled()) return;
     ((*w).*handler)(button);
     ++presses;
+  }
+
+  // A quick run of clicks on one speed button between two ticks, as a trainee trimming the
+  // speed; the click acceleration makes each one larger than the one before.
+  void SpeedRun() {
+    const bool up = Pick(2) == 0;
+    const auto button = up ? w->SpeedButtonUP() : w->SpeedButtonDOWN();
+    const size_t clicks = 1 + Pick(30);
+    for (size_t i = 0; i < clicks && button->Enabled(); ++i) {
+      if (up)
+        w->SpeedButtonUP_Action(button);
+      else
+        w->SpeedButtonDOWN_Action(button);
+      ++presses;
+    }
   }
 
   // A change in the settings window, through its own controls.
@@ -165,6 +199,7 @@ class Soak {
   // after a closing, as its two-second timer would.
   void Step(int64_t tick) {
     if (Pick(4) == 0) Press();
+    if (Pick(40) == 0) SpeedRun();
     if (Pick(500) == 0) ChangeSetting();
     if (w->DelayTimer()->Enabled() && ++delayTicks >= 4) {
       delayTicks = 0;
@@ -190,7 +225,7 @@ TEST(Soak, RandomUseKeepsTheModelFiniteTheAngleInBoundsAndMemoryLevel) {
   const int64_t ticks = SoakTicks();
   const int64_t settle = std::min<int64_t>(10000, ticks / 2);
   double settled = 0;
-  int64_t syncedTicks = 0;
+  int64_t syncedTicks = 0, belowFullSpeedTicks = 0;
   for (int64_t tick = 1; tick <= ticks; ++tick) {
     soak.Step(tick);
     for (const auto& [name, value] : ModelValues(*soak.w, *soak.app)) {
@@ -198,18 +233,27 @@ TEST(Soak, RandomUseKeepsTheModelFiniteTheAngleInBoundsAndMemoryLevel) {
     }
     ASSERT_GE(soak.w->SyncClockPos, 0) << "after tick " << tick;
     ASSERT_LE(soak.w->SyncClockPos, 360) << "after tick " << tick;
+    if (!soak.w->modalOverPanel) {
+      ASSERT_TRUE(WayOn(*soak.w, *soak.app))
+          << "no way on after tick " << tick << ": " << Panel(*soak.w);
+    }
     syncedTicks += soak.w->TurbMode == "SYNC";
+    belowFullSpeedTicks +=
+        soak.w->TurbMode == "FSNL" && soak.w->PV <= (soak.app->BusHZ == 50 ? 2900 : 3500);
     if (tick == settle) settled = ResidentMegabytes();
   }
   const double end = ResidentMegabytes();
   std::printf(
       "%lld ticks: %lld presses, %lld settings changes, %lld result windows dismissed, %lld "
-      "ticks with the breaker closed; resident %.1f MB after %lld ticks, %.1f MB at the end\n",
+      "ticks with the breaker closed, %lld below full speed after the run-up; resident %.1f MB "
+      "after %lld ticks, %.1f MB at the end\n",
       (long long)ticks, (long long)soak.presses, (long long)soak.settingsChanges,
-      (long long)soak.resultsDismissed, (long long)syncedTicks, settled, (long long)settle, end);
+      (long long)soak.resultsDismissed, (long long)syncedTicks, (long long)belowFullSpeedTicks,
+      settled, (long long)settle, end);
   // The run must have gone through the whole cycle, not idled in one state.
   EXPECT_GT(soak.resultsDismissed, 0);
   EXPECT_GT(syncedTicks, 0);
+  EXPECT_GT(belowFullSpeedTicks, 0);
 #if defined(__SANITIZE_ADDRESS__)
   // AddressSanitizer holds freed memory back in quarantine, so resident size says nothing
   // there; LeakSanitizer checks the same thing at exit.
