@@ -8,6 +8,7 @@
 
 #include <QImageReader>
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -174,24 +175,41 @@ constexpr uint64_t kMaxShrinkSum = UINT32_MAX;
 constexpr int kMaxShrinkFactor = 256;
 
 // The source columns that make up one target column: the first and last with the units of
-// them inside it, whole columns between.
+// them inside it, whole columns between. A shrink by L across puts ceil(L) or ceil(L) + 1
+// source columns into each target column, so the whole ones between number `between` (the
+// same for every column) or one more, which `more` (all ones or zero) lets in.
 struct Column {
   uint32_t first = 0;  // offset of the first column's sums
   uint32_t last = 0;   // offset of the last column's sums (first when the same)
   uint32_t firstWeight = 0;
   uint32_t lastWeight = 0;
+  uint32_t more = 0;
 };
 
-std::vector<Column> ColumnsOf(uint32_t source, uint32_t target, uint32_t channels) {
-  std::vector<Column> columns(target);
+struct Columns {
+  std::vector<Column> each;
+  uint32_t between = 0;
+};
+
+Columns ColumnsOf(uint32_t source, uint32_t target, uint32_t channels) {
+  Columns columns;
+  columns.each.resize(target);
+  uint32_t least = UINT32_MAX;
   for (uint32_t c = 0; c < target; ++c) {
     const uint64_t x0 = uint64_t(c) * source, x1 = x0 + source;
     const uint32_t first = uint32_t(x0 / target), last = uint32_t((x1 - 1) / target);
-    Column& column = columns[c];
+    Column& column = columns.each[c];
     column.first = first * channels;
     column.last = last * channels;
     column.firstWeight = uint32_t(std::min(uint64_t(first + 1) * target, x1) - x0);
     column.lastWeight = first == last ? 0 : uint32_t(x1 - uint64_t(last) * target);
+    least = std::min(least, last - first);
+  }
+  columns.between = least > 0 ? least - 1 : 0;
+  for (Column& column : columns.each) {
+    const uint32_t between =
+        column.last > column.first ? (column.last - column.first) / channels - 1 : 0;
+    column.more = between > columns.between ? UINT32_MAX : 0;
   }
   return columns;
 }
@@ -225,23 +243,32 @@ inline Lanes LoadLanes(const uint32_t* p) {
   return v;
 }
 
-// Sums one target row across: each target column's sum, four lanes a pixel, from the column
-// sums (`channels` a pixel, with one spare element at the end).
+// Lanes in the order of a QRgb's bytes in memory: blue, green, red, alpha.
+static_assert(std::endian::native == std::endian::little);
+inline Lanes InPixelOrder(Lanes v) {
+#if defined(__clang__)
+  return __builtin_shufflevector(v, v, 2, 1, 0, 3);
+#else
+  return __builtin_shuffle(v, Lanes{2, 1, 0, 3});
+#endif
+}
+
+// Sums one target row across: each target column's sum, four lanes a pixel in the order of a
+// QRgb's bytes, from the column sums (`channels` a pixel, then eight spare elements).
 template <uint32_t channels>
-QUORVEL_WIDE_VECTORS void RowTotals(const uint32_t* sums, const Column* columns, size_t count,
+QUORVEL_WIDE_VECTORS void RowTotals(const uint32_t* sums, const Columns& columns,
                                     uint32_t wholeWeight, uint32_t* totals) {
-  for (size_t c = 0; c < count; ++c) {
-    const Column& column = columns[c];
-    Lanes total = LoadLanes(sums + column.first) * column.firstWeight +
-                  LoadLanes(sums + column.last) * column.lastWeight;
-    if (column.first + channels < column.last) {
-      Lanes between = LoadLanes(sums + column.first + channels);
-      for (uint32_t i = column.first + 2 * channels; i < column.last; i += channels) {
-        between += LoadLanes(sums + i);
-      }
-      total += between * wholeWeight;
-    }
-    std::memcpy(totals + 4 * c, &total, sizeof total);
+  const uint32_t count = columns.between;
+  for (const Column& column : columns.each) {
+    const uint32_t* p = sums + column.first + channels;
+    Lanes between = {0, 0, 0, 0};
+    for (uint32_t k = 0; k < count; ++k, p += channels) between += LoadLanes(p);
+    between += LoadLanes(p) & column.more;
+    const Lanes total = LoadLanes(sums + column.first) * column.firstWeight +
+                        LoadLanes(sums + column.last) * column.lastWeight + between * wholeWeight;
+    const Lanes ordered = InPixelOrder(total);
+    std::memcpy(totals, &ordered, sizeof ordered);
+    totals += 4;
   }
 }
 
@@ -253,6 +280,10 @@ QUORVEL_WIDE_VECTORS void Levels(const uint32_t* totals, size_t n, uint32_t scal
   for (size_t i = 0; i < n; ++i) {
     levels[i] = uint8_t((uint64_t(totals[i]) * scale + half) >> shift);
   }
+}
+
+QUORVEL_WIDE_VECTORS void MakeOpaque(QRgb* pixels, size_t n) {
+  for (size_t i = 0; i < n; ++i) pixels[i] |= 0xFF000000u;
 }
 
 }  // namespace
@@ -399,7 +430,7 @@ QImage PlainPng::Shrunk(const QRect& source, const QSize& target) const {
   QImage image(int(ow), int(oh), QImage::Format_ARGB32_Premultiplied);
   if (image.isNull()) throw std::bad_alloc();
   const uint32_t channels = uint32_t(channels_);
-  const std::vector<Column> columns = ColumnsOf(sw, ow, channels);
+  const Columns columns = ColumnsOf(sw, ow, channels);
   const size_t span = size_t(sw) * channels;  // the rectangle's bytes in a row
 
   // 1 / area as scale / 2^shift, with scale in (2^30, 2^31]: the sums stay below 2^32 (see
@@ -421,9 +452,9 @@ QImage PlainPng::Shrunk(const QRect& source, const QSize& target) const {
   uint32_t topWeight = 0;
   uint8_t* bottom = edgeA.data();
   std::vector<uint8_t> premultiplied(channels == 4 ? span : 0);
-  std::vector<uint32_t> sums(span + 1, 0);  // one spare for the last pixel's lanes
+  // Spare elements for the lanes read past the last pixel.
+  std::vector<uint32_t> sums(span + 8, 0);
   std::vector<uint32_t> totals(size_t(ow) * 4);
-  std::vector<uint8_t> levels(size_t(ow) * 4);
 
   // Rows too are counted in units of 1/oh of a source row; target row r ends at (r + 1) * sh.
   uint32_t targetRow = 0;
@@ -456,16 +487,14 @@ QImage PlainPng::Shrunk(const QRect& source, const QSize& target) const {
     // The target row is complete.
     ColumnSums(hasWhole ? whole.data() : noWhole.data(), oh, top, topWeight,
                across ? across : noRow.data(), inside, sums.data(), span);
-    if (channels == 4) {
-      RowTotals<4>(sums.data(), columns.data(), ow, ow, totals.data());
-    } else {
-      RowTotals<3>(sums.data(), columns.data(), ow, ow, totals.data());
-    }
-    Levels(totals.data(), totals.size(), scale, shift, levels.data());
     auto* out = reinterpret_cast<QRgb*>(image.scanLine(int(targetRow)));
-    const uint8_t* level = levels.data();
-    for (uint32_t c = 0; c < ow; ++c, level += 4) {
-      out[c] = qRgba(level[0], level[1], level[2], channels == 4 ? level[3] : 255);
+    if (channels == 4) {
+      RowTotals<4>(sums.data(), columns, ow, totals.data());
+      Levels(totals.data(), totals.size(), scale, shift, reinterpret_cast<uint8_t*>(out));
+    } else {
+      RowTotals<3>(sums.data(), columns, ow, totals.data());
+      Levels(totals.data(), totals.size(), scale, shift, reinterpret_cast<uint8_t*>(out));
+      MakeOpaque(out, ow);
     }
     hasWhole = false;
     if (across) {
