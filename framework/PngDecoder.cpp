@@ -135,8 +135,9 @@ __attribute__((target("avx2"))) void PremultiplyRowAvx2(const uint8_t* row, uint
   const __m256i alpha = _mm256_set1_epi32(int(0xFF000000u));
   const __m256i zero = _mm256_setzero_si256();
   const __m256i half = _mm256_set1_epi16(0x80);
-  size_t i = 0;
-  for (; i + 8 <= pixels; i += 8) {
+  // The last block ends at the row's end, over pixels already done if need be.
+  for (size_t i = 0; i < pixels; i += 8) {
+    if (i + 8 > pixels) i = pixels - 8;
     const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + 4 * i));
     auto* to = reinterpret_cast<__m256i*>(out + 4 * i);
     if (_mm256_testz_si256(p, alpha)) {
@@ -154,14 +155,13 @@ __attribute__((target("avx2"))) void PremultiplyRowAvx2(const uint8_t* row, uint
       _mm256_storeu_si256(to, _mm256_packus_epi16(lanes[0], lanes[1]));
     }
   }
-  PremultiplyRowPlain(row + 4 * i, out + 4 * i, pixels - i);
 }
 #endif
 
 void PremultiplyRow(const uint8_t* row, uint8_t* out, size_t pixels) {
 #ifdef QUORVEL_AVX2_PREMULTIPLY
   static const bool avx2 = __builtin_cpu_supports("avx2");
-  if (avx2) return PremultiplyRowAvx2(row, out, pixels);
+  if (avx2 && pixels >= 8) return PremultiplyRowAvx2(row, out, pixels);
 #endif
   PremultiplyRowPlain(row, out, pixels);
 }
