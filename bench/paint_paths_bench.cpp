@@ -1,10 +1,11 @@
 // The program's hot path side by side: every paint decodes its picture afresh, through the
 // framework's plain-PNG decoder ("new") or, as before it, through Qt's decoder and scaling
-// ("old"). Measured through the program's own paint handlers at their canvas sizes, the
-// meter renderer per kind, and one whole tick with the repaints it causes for each
-// synchroscope style. tools/bench_table.py runs this and prints one table.
+// ("old"), the two interleaved (bench/Paired.h). Measured through the program's own paint
+// handlers at their canvas sizes, the meter renderer per kind, and one whole tick with the
+// repaints it causes for each synchroscope style. tools/bench_table.py runs this and prints
+// one table.
 //
-// Names are "group:case:path", which the table script reads.
+// Names are "group:case", which the table script reads.
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,7 @@
 
 #include "app/Kembit.h"
 #include "app/Startup.h"
+#include "bench/Paired.h"
 #include "framework/Application.h"
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
@@ -30,18 +32,23 @@ namespace {
 
 std::shared_ptr<MainWindow> window;
 
-// Runs `paint` on a canvas of the given size with one decoder or the other.
-void Paint(benchmark::State& state, bool old, int width, int height,
+// Runs `paint` on a canvas of the given size with Qt's decoder ("old") and the framework's
+// ("new"), interleaved.
+void Paint(benchmark::State& state, int width, int height,
            const std::function<void(Graphics&)>& paint) {
-  Picture::UseQtDecoderForEveryPng(old);
   QImage canvas(width, height, QImage::Format_ARGB32_Premultiplied);
   canvas.fill(Qt::transparent);
   QPainter painter(&canvas);
   Graphics g(painter, width, height);
-  for (auto _ : state) {
-    paint(g);
-    benchmark::ClobberMemory();
-  }
+  RunPaired(state, {{"old",
+                     [&] {
+                       Picture::UseQtDecoderForEveryPng(true);
+                       paint(g);
+                     }},
+                    {"new", [&] {
+                       Picture::UseQtDecoderForEveryPng(false);
+                       paint(g);
+                     }}});
   Picture::UseQtDecoderForEveryPng(false);
 }
 
@@ -79,8 +86,9 @@ std::vector<PaintCase> PaintCases() {
 }
 
 // One tick of a run at full speed with the synchroscope switched on (the rings turn), then
-// the repaints it asked for: those it made at once and the backdrops it left pending.
-void Tick(benchmark::State& state, bool old, int64_t style) {
+// the repaints it asked for: those it made at once and the backdrops it left pending. Ticks
+// with Qt's decoder ("old") and with the framework's ("new") take turns.
+void Tick(benchmark::State& state, int64_t style) {
   auto app = AppInstance();
   app->dialTYPE = style;
   app->BusHZ = 50;
@@ -91,8 +99,8 @@ void Tick(benchmark::State& state, bool old, int64_t style) {
   window->TurbMode = "FSNL";
   window->RunUpTarget = 3000;
   window->SyncON = true;
-  Picture::UseQtDecoderForEveryPng(old);
-  for (auto _ : state) {
+  auto tick = [](bool old) {
+    Picture::UseQtDecoderForEveryPng(old);
     // Held just off the bus's speed, so the angle keeps turning and never trips.
     window->SP = 2997;
     window->PV = 2997;
@@ -103,20 +111,22 @@ void Tick(benchmark::State& state, bool old, int64_t style) {
     window->output = 2997 / 2.0;
     window->UpdateTimer_Action(window->UpdateTimer());
     QCoreApplication::processEvents();
-  }
+  };
+  RunPaired(state, {{"old", [&] { tick(true); }}, {"new", [&] { tick(false); }}});
   Picture::UseQtDecoderForEveryPng(false);
 }
 
 void RegisterAll() {
   for (const PaintCase& c : PaintCases()) {
-    for (bool old : {true, false}) {
-      const std::string name = "paint:" + c.name + " (" + std::to_string(c.width) + " x " +
-                               std::to_string(c.height) + "):" + (old ? "old" : "new");
-      benchmark::RegisterBenchmark(name.c_str(), [c, old](benchmark::State& state) {
-        c.prepare();
-        Paint(state, old, c.width, c.height, c.paint);
-      })->Unit(benchmark::kMillisecond);
-    }
+    const std::string name =
+        "paint:" + c.name + " (" + std::to_string(c.width) + " x " + std::to_string(c.height) + ")";
+    benchmark::RegisterBenchmark(name.c_str(),
+                                 [c](benchmark::State& state) {
+                                   c.prepare();
+                                   Paint(state, c.width, c.height, c.paint);
+                                 })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
   }
   const struct {
     int64_t kind;
@@ -128,8 +138,7 @@ void RegisterAll() {
                {6, 7, "tap dial"},
                {7, 60.2, "Hz bar 60"}};
   for (const auto& k : kinds) {
-    const std::string name =
-        "render:Render kind " + std::to_string(k.kind) + " (" + k.what + "):new";
+    const std::string name = "render:Render kind " + std::to_string(k.kind) + " (" + k.what + ")";
     benchmark::RegisterBenchmark(name.c_str(), [k](benchmark::State& state) {
       for (auto _ : state) {
         PicturePtr picture = window->Render(k.kind, k.value);
@@ -138,13 +147,12 @@ void RegisterAll() {
     })->Unit(benchmark::kMillisecond);
   }
   for (int64_t style : {1, 2, 3}) {
-    for (bool old : {true, false}) {
-      const std::string name = "tick:whole tick with its repaints, synchroscope style " +
-                               std::to_string(style) + ":" + (old ? "old" : "new");
-      benchmark::RegisterBenchmark(name.c_str(), [style, old](benchmark::State& state) {
-        Tick(state, old, style);
-      })->Unit(benchmark::kMillisecond);
-    }
+    const std::string name =
+        "tick:whole tick with its repaints, synchroscope style " + std::to_string(style);
+    benchmark::RegisterBenchmark(name.c_str(),
+                                 [style](benchmark::State& state) { Tick(state, style); })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
   }
 }
 

@@ -11,6 +11,10 @@
 #include "framework/Exceptions.h"
 #include "framework/PngDecoder.h"
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 constexpr signed char kSkip = -2;     // white space
@@ -27,18 +31,81 @@ constexpr std::array<signed char, 256> MakeBase64Table() {
 }
 constexpr auto kBase64 = MakeBase64Table();
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define QUORVEL_AVX2_BASE64 1
+// Decodes 32 characters of the alphabet into 24 bytes (32 written; the caller leaves room) and
+// returns 32, or, writing nothing, returns the place of the first character outside it. Each
+// character is checked by two table lookups, one by its low and one by its high four bits, and
+// turned into its six bits by adding an offset that its high four bits choose ('/' its own).
+__attribute__((target("avx2"))) int DecodeBase64Block(const unsigned char* in, char* out) {
+  const __m256i text = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in));
+  const __m256i low =
+      _mm256_setr_epi8(0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x13, 0x1A, 0x1B,
+                       0x1B, 0x1B, 0x1A, 0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11,
+                       0x13, 0x1A, 0x1B, 0x1B, 0x1B, 0x1A);
+  const __m256i high =
+      _mm256_setr_epi8(0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10, 0x10, 0x10, 0x10, 0x10,
+                       0x10, 0x10, 0x10, 0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10, 0x10,
+                       0x10, 0x10, 0x10, 0x10, 0x10, 0x10);
+  const __m256i offsets =
+      _mm256_setr_epi8(0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16, 19, 4, -65,
+                       -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0);
+  const __m256i slash = _mm256_set1_epi8(0x2F);
+  // 0x2F keeps the four bits a lookup reads and clears the top bit, which would zero it.
+  const __m256i highBits = _mm256_and_si256(_mm256_srli_epi32(text, 4), slash);
+  const __m256i lowBits = _mm256_and_si256(text, slash);
+  const __m256i outside =
+      _mm256_and_si256(_mm256_shuffle_epi8(low, lowBits), _mm256_shuffle_epi8(high, highBits));
+  if (!_mm256_testz_si256(outside, outside)) {
+    const auto inside =
+        uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(outside, _mm256_setzero_si256())));
+    return __builtin_ctz(~inside);
+  }
+  const __m256i isSlash = _mm256_cmpeq_epi8(text, slash);
+  const __m256i values =
+      _mm256_add_epi8(text, _mm256_shuffle_epi8(offsets, _mm256_add_epi8(isSlash, highBits)));
+  // Four six-bit values to one 24-bit group in each 32-bit lane, then three bytes of each.
+  const __m256i pairs = _mm256_maddubs_epi16(values, _mm256_set1_epi32(0x01400140));
+  const __m256i groups = _mm256_madd_epi16(pairs, _mm256_set1_epi32(0x00011000));
+  const __m256i bytes = _mm256_shuffle_epi8(
+      groups, _mm256_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1, 2, 1, 0, 6,
+                               5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1));
+  const __m256i packed =
+      _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 3, 7));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), packed);
+  return 32;
+}
+#endif
+
 }  // namespace
 
 std::string DecodeBase64(std::string_view text) {
-  // Written through a pointer into a buffer of the most bytes the text can give: this runs at
-  // every paint over texts of up to 180,000 characters.
-  std::string out(text.size() / 4 * 3 + 3, '\0');
+  // Written through a pointer into a buffer of the most bytes the text can give (and room for a
+  // block's whole store): this runs at every paint over texts of up to 180,000 characters.
+  std::string out(text.size() / 4 * 3 + 3 + 32, '\0');
   char* o = out.data();
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   const auto* end = p + text.size();
   uint32_t group = 0;
   int count = 0;
+#ifdef QUORVEL_AVX2_BASE64
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  const unsigned char* blocksFrom = avx2 ? p : end;
+#endif
   while (p < end) {
+#ifdef QUORVEL_AVX2_BASE64
+    // Lines are mostly runs of 32 characters of the alphabet: 24 bytes at once. Short of one,
+    // the characters up to the next line feed go the slower way.
+    if (p >= blocksFrom && count == 0 && end - p >= 32) {
+      const int decoded = DecodeBase64Block(p, o);
+      if (decoded == 32) {
+        o += 24;
+        p += 32;
+        continue;
+      }
+      blocksFrom = p + decoded + 1;
+    }
+#endif
     // Four characters of the alphabet in a row make three bytes at once.
     if (count == 0 && end - p >= 4) {
       const int a = kBase64[p[0]], b = kBase64[p[1]], c = kBase64[p[2]], d = kBase64[p[3]];

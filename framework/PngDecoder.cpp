@@ -2,8 +2,13 @@
 
 #include <libdeflate.h>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include <QImageReader>
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -81,128 +86,204 @@ void Unfilter(int type, const uint8_t* raw, const uint8_t* prior, uint8_t* out, 
   }
 }
 
-// Premultiplies one colour channel by its alpha exactly as Qt does, so both paths agree.
-inline uint8_t Premultiply(unsigned c, unsigned a) {
-  const unsigned t = c * a;
-  return uint8_t((t + (t >> 8) + 0x80) >> 8);
-}
-
-// Pictures with alpha are mostly wholly clear or wholly opaque: those pixels need no sums.
-void PremultiplyRow(const uint8_t* row, uint8_t* out, size_t bytes) {
-  for (size_t i = 0; i < bytes; i += 4) {
-    const unsigned a = row[i + 3];
-    if (a == 255) {
-      std::memcpy(out + i, row + i, 4);
-    } else if (a == 0) {
-      std::memset(out + i, 0, 4);
-    } else {
-      out[i] = Premultiply(row[i], a);
-      out[i + 1] = Premultiply(row[i + 1], a);
-      out[i + 2] = Premultiply(row[i + 2], a);
-      out[i + 3] = uint8_t(a);
-    }
-  }
-}
-
-// Fixed-point positions: one source pixel is 2^kWeightBits units.
-constexpr int kWeightBits = 12;
-constexpr int64_t kUnit = int64_t(1) << kWeightBits;
-// Up to 256 whole rows of bytes add up within 16 bits; the positions stay within 64 bits.
-constexpr int kMaxShrinkFactor = 256;
-constexpr int kMaxShrinkSide = 1 << 20;
-
-// Where target pixel i starts, in source units, when `source` pixels shrink to `target`.
-int64_t Boundary(int64_t i, int64_t source, int64_t target) {
-  return i * source * kUnit / target;
-}
-
-// Which source columns make up each target column: the first and last with their part
-// weights, whole columns between them.
-struct Column {
-  int first = 0;
-  int last = 0;
-  uint32_t firstWeight = 0;
-  uint32_t lastWeight = 0;
-  double inverse = 0;  // 1 / the column's total weight
-};
-
-std::vector<Column> ColumnsOf(int source, int target) {
-  std::vector<Column> columns(static_cast<size_t>(target));
-  for (int c = 0; c < target; ++c) {
-    const int64_t x0 = Boundary(c, source, target), x1 = Boundary(c + 1, source, target);
-    Column& column = columns[size_t(c)];
-    column.first = int(x0 >> kWeightBits);
-    column.last = int((x1 - 1) >> kWeightBits);
-    column.firstWeight = uint32_t(std::min((column.first + 1) * kUnit, x1) - x0);
-    column.lastWeight = uint32_t(x1 - std::max(column.last * kUnit, x0));
-    column.inverse = 1.0 / double(x1 - x0);
-  }
-  return columns;
-}
-
-// The row sums are most of the work of shrinking; where the processor has wider vectors,
-// a second copy of them uses those.
+// Where the processor has wider vectors, the row loops below also come in a copy that uses them,
+// chosen when the program starts.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define QUORVEL_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
 #else
 #define QUORVEL_WIDE_VECTORS
 #endif
 
-// A row wholly inside its target row: plain sums, which the compiler vectorises well.
+// Premultiplies RGBA pixels by their alpha with Qt's rounding, so both paths agree: each
+// colour c becomes (t + (t >> 8) + 0x80) >> 8 with t = c * alpha. Red and blue share one
+// 32-bit product (neither half can carry into the other), green takes a second.
+template <typename Pixels>
+inline void Premultiply(Pixels& p) {
+  const Pixels a = p >> 24;
+  Pixels rb = (p & 0x00FF00FFu) * a;
+  rb = ((rb + ((rb >> 8) & 0x00FF00FFu) + 0x00800080u) >> 8) & 0x00FF00FFu;
+  Pixels g = ((p >> 8) & 0xFFu) * a;
+  g = (g + (g >> 8) + 0x80u) & 0xFF00u;
+  p = rb | g | (a << 24);
+}
+
+// Eight pixels, one in each 32-bit lane.
+typedef uint32_t EightPixels __attribute__((vector_size(32)));
+
+void PremultiplyRowPlain(const uint8_t* row, uint8_t* out, size_t pixels) {
+  size_t i = 0;
+  for (; i + 8 <= pixels; i += 8) {
+    EightPixels p;
+    std::memcpy(&p, row + 4 * i, sizeof p);
+    Premultiply(p);
+    std::memcpy(out + 4 * i, &p, sizeof p);
+  }
+  for (; i < pixels; ++i) {
+    uint32_t p;
+    std::memcpy(&p, row + 4 * i, 4);
+    Premultiply(p);
+    std::memcpy(out + 4 * i, &p, 4);
+  }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define QUORVEL_AVX2_PREMULTIPLY 1
+// Pictures with alpha are mostly wholly clear or wholly opaque: eight such pixels in a row are
+// cleared or copied as they are, the others premultiplied in 16-bit lanes.
+__attribute__((target("avx2"))) void PremultiplyRowAvx2(const uint8_t* row, uint8_t* out,
+                                                        size_t pixels) {
+  const __m256i alpha = _mm256_set1_epi32(int(0xFF000000u));
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i half = _mm256_set1_epi16(0x80);
+  // The last block ends at the row's end, over pixels already done if need be.
+  for (size_t i = 0; i < pixels; i += 8) {
+    if (i + 8 > pixels) i = pixels - 8;
+    const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + 4 * i));
+    auto* to = reinterpret_cast<__m256i*>(out + 4 * i);
+    if (_mm256_testz_si256(p, alpha)) {
+      _mm256_storeu_si256(to, zero);
+    } else if (_mm256_testc_si256(p, alpha)) {
+      _mm256_storeu_si256(to, p);
+    } else {
+      __m256i lanes[2] = {_mm256_unpacklo_epi8(p, zero), _mm256_unpackhi_epi8(p, zero)};
+      for (__m256i& c : lanes) {
+        const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(c, 0xFF), 0xFF);
+        __m256i t = _mm256_mullo_epi16(c, a);
+        t = _mm256_add_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), half);
+        c = _mm256_blend_epi16(_mm256_srli_epi16(t, 8), c, 0x88);
+      }
+      _mm256_storeu_si256(to, _mm256_packus_epi16(lanes[0], lanes[1]));
+    }
+  }
+}
+#endif
+
+void PremultiplyRow(const uint8_t* row, uint8_t* out, size_t pixels) {
+#ifdef QUORVEL_AVX2_PREMULTIPLY
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2 && pixels >= 8) return PremultiplyRowAvx2(row, out, pixels);
+#endif
+  PremultiplyRowPlain(row, out, pixels);
+}
+
+// Shrinking averages the source area under each target pixel. Along each axis, positions are
+// counted in units of 1/target of a source pixel: a source pixel is `target` units long and a
+// target pixel exactly `source` units, so every weight is a whole number and the sums are
+// exact. A target pixel's sum is at most 255 times the source's width times its height.
+constexpr uint64_t kMaxShrinkSum = UINT32_MAX;
+// Whole rows are summed unweighted in 16 bits: up to 255 of them fit.
+constexpr int kMaxShrinkFactor = 256;
+
+// The source columns that make up one target column: the first and last with the units of
+// them inside it, whole columns between. A shrink by L across puts ceil(L) or ceil(L) + 1
+// source columns into each target column, so the whole ones between number `between` (the
+// same for every column) or one more, which `more` (all ones or zero) lets in.
+struct Column {
+  uint32_t first = 0;  // offset of the first column's sums
+  uint32_t last = 0;   // offset of the last column's sums (first when the same)
+  uint32_t firstWeight = 0;
+  uint32_t lastWeight = 0;
+  uint32_t more = 0;
+};
+
+struct Columns {
+  std::vector<Column> each;
+  uint32_t between = 0;
+};
+
+Columns ColumnsOf(uint32_t source, uint32_t target, uint32_t channels) {
+  Columns columns;
+  columns.each.resize(target);
+  uint32_t least = UINT32_MAX;
+  for (uint32_t c = 0; c < target; ++c) {
+    const uint64_t x0 = uint64_t(c) * source, x1 = x0 + source;
+    const uint32_t first = uint32_t(x0 / target), last = uint32_t((x1 - 1) / target);
+    Column& column = columns.each[c];
+    column.first = first * channels;
+    column.last = last * channels;
+    column.firstWeight = uint32_t(std::min(uint64_t(first + 1) * target, x1) - x0);
+    column.lastWeight = first == last ? 0 : uint32_t(x1 - uint64_t(last) * target);
+    least = std::min(least, last - first);
+  }
+  columns.between = least > 0 ? least - 1 : 0;
+  for (Column& column : columns.each) {
+    const uint32_t between =
+        column.last > column.first ? (column.last - column.first) / channels - 1 : 0;
+    column.more = between > columns.between ? UINT32_MAX : 0;
+  }
+  return columns;
+}
+
+// Row loops, shaped for the compiler to vectorise.
+QUORVEL_WIDE_VECTORS void SetWhole(uint16_t* sum, const uint8_t* row, size_t n) {
+  for (size_t i = 0; i < n; ++i) sum[i] = row[i];
+}
+
 QUORVEL_WIDE_VECTORS void AddWhole(uint16_t* sum, const uint8_t* row, size_t n) {
   for (size_t i = 0; i < n; ++i) sum[i] = uint16_t(sum[i] + row[i]);
 }
 
-QUORVEL_WIDE_VECTORS void AddPart(uint32_t* sum, const uint8_t* row, size_t n, uint32_t weight) {
-  for (size_t i = 0; i < n; ++i) sum[i] += uint32_t(row[i]) * weight;
+// The column sums of a finished target row: its whole rows, and the parts of the rows lying
+// across its top and bottom edges, each by its weight.
+QUORVEL_WIDE_VECTORS void ColumnSums(const uint16_t* whole, uint32_t wholeWeight,
+                                     const uint8_t* top, uint32_t topWeight, const uint8_t* bottom,
+                                     uint32_t bottomWeight, uint32_t* out, size_t n) {
+  for (size_t i = 0; i < n; ++i) {
+    out[i] = uint32_t(whole[i]) * wholeWeight + uint32_t(top[i]) * topWeight +
+             uint32_t(bottom[i]) * bottomWeight;
+  }
 }
 
-// Sums of one target row over every source column: whole rows in `whole`, parts of rows
-// weighted in `part`.
-struct RowSums {
-  std::vector<uint16_t> whole;
-  std::vector<uint32_t> part;
-  explicit RowSums(size_t n) : whole(n, 0), part(n, 0) {}
-  void Clear() {
-    std::fill(whole.begin(), whole.end(), uint16_t(0));
-    std::fill(part.begin(), part.end(), 0u);
-  }
-};
+// Four 32-bit lanes: one pixel's channels (the fourth lane of an RGB pixel is ignored).
+typedef uint32_t Lanes __attribute__((vector_size(16)));
 
-QUORVEL_WIDE_VECTORS void Combine(const uint16_t* whole, const uint32_t* part, uint32_t* out,
-                                  size_t n) {
-  for (size_t i = 0; i < n; ++i) out[i] = part[i] + (uint32_t(whole[i]) << kWeightBits);
+inline Lanes LoadLanes(const uint32_t* p) {
+  Lanes v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
 }
 
-// Averages one finished target row across; `channels` bytes a pixel, in R, G, B(, A) order.
-// `combined` is scratch space of the sums' size.
-template <size_t channels>
-void FinishRow(const RowSums& sums, std::vector<uint32_t>& combined,
-               const std::vector<Column>& columns, double rowInverse, QRgb* out) {
-  uint32_t* all = combined.data();
-  Combine(sums.whole.data(), sums.part.data(), all, combined.size());
-  for (size_t c = 0; c < columns.size(); ++c) {
-    const Column& column = columns[c];
-    const uint32_t* first = all + size_t(column.first) * channels;
-    const uint32_t* last = all + size_t(column.last) * channels;
-    int64_t total[channels];
-    for (size_t k = 0; k < channels; ++k) total[k] = int64_t(first[k]) * column.firstWeight;
-    if (first != last) {
-      int64_t between[channels] = {};
-      for (const uint32_t* p = first + channels; p < last; p += channels) {
-        for (size_t k = 0; k < channels; ++k) between[k] += p[k];
-      }
-      for (size_t k = 0; k < channels; ++k) {
-        total[k] += (between[k] << kWeightBits) + int64_t(last[k]) * column.lastWeight;
-      }
-    }
-    const double scale = rowInverse * column.inverse;
-    int level[4] = {0, 0, 0, 255};
-    for (size_t k = 0; k < channels; ++k) {
-      level[k] = std::min(255, int(double(total[k]) * scale + 0.5));
-    }
-    out[c] = qRgba(level[0], level[1], level[2], level[3]);
+// Lanes in the order of a QRgb's bytes in memory: blue, green, red, alpha.
+static_assert(std::endian::native == std::endian::little);
+inline Lanes InPixelOrder(Lanes v) {
+#if defined(__clang__)
+  return __builtin_shufflevector(v, v, 2, 1, 0, 3);
+#else
+  return __builtin_shuffle(v, Lanes{2, 1, 0, 3});
+#endif
+}
+
+// Sums one target row across: each target column's sum, four lanes a pixel in the order of a
+// QRgb's bytes, from the column sums (`channels` a pixel, then eight spare elements).
+template <uint32_t channels>
+QUORVEL_WIDE_VECTORS void RowTotals(const uint32_t* sums, const Columns& columns,
+                                    uint32_t wholeWeight, uint32_t* totals) {
+  const uint32_t count = columns.between;
+  for (const Column& column : columns.each) {
+    const uint32_t* p = sums + column.first + channels;
+    Lanes between = {0, 0, 0, 0};
+    for (uint32_t k = 0; k < count; ++k, p += channels) between += LoadLanes(p);
+    between += LoadLanes(p) & column.more;
+    const Lanes total = LoadLanes(sums + column.first) * column.firstWeight +
+                        LoadLanes(sums + column.last) * column.lastWeight + between * wholeWeight;
+    const Lanes ordered = InPixelOrder(total);
+    std::memcpy(totals, &ordered, sizeof ordered);
+    totals += 4;
   }
+}
+
+// Each total divided by the area it covers, rounded: (total * scale + half) >> shift, where
+// scale / 2^shift is 1 / area to well within 2^-20 of a level.
+QUORVEL_WIDE_VECTORS void Levels(const uint32_t* totals, size_t n, uint32_t scale, int shift,
+                                 uint8_t* levels) {
+  const uint64_t half = uint64_t(1) << (shift - 1);
+  for (size_t i = 0; i < n; ++i) {
+    levels[i] = uint8_t((uint64_t(totals[i]) * scale + half) >> shift);
+  }
+}
+
+QUORVEL_WIDE_VECTORS void MakeOpaque(QRgb* pixels, size_t n) {
+  for (size_t i = 0; i < n; ++i) pixels[i] |= 0xFF000000u;
 }
 
 }  // namespace
@@ -338,55 +419,95 @@ QImage PlainPng::ToImage() const {
 
 bool PlainPng::CanShrink(const QSize& source, const QSize& target) {
   return target.width() >= 1 && target.height() >= 1 && target.width() <= source.width() &&
-         target.height() <= source.height() && source.width() <= kMaxShrinkSide &&
-         source.height() <= kMaxShrinkSide && source.width() / target.width() < kMaxShrinkFactor &&
+         target.height() <= source.height() &&
+         uint64_t(source.width()) * uint64_t(source.height()) * 255 <= kMaxShrinkSum &&
          source.height() / target.height() < kMaxShrinkFactor;
 }
 
 QImage PlainPng::Shrunk(const QRect& source, const QSize& target) const {
-  const int sh = source.height(), ow = target.width(), oh = target.height();
-  QImage image(ow, oh, QImage::Format_ARGB32_Premultiplied);
+  const uint32_t sw = uint32_t(source.width()), sh = uint32_t(source.height());
+  const uint32_t ow = uint32_t(target.width()), oh = uint32_t(target.height());
+  QImage image(int(ow), int(oh), QImage::Format_ARGB32_Premultiplied);
   if (image.isNull()) throw std::bad_alloc();
-  const std::vector<Column> columns = ColumnsOf(source.width(), ow);
-  const size_t channels = size_t(channels_);
-  const size_t span = size_t(source.width()) * channels;  // the rectangle's bytes in a row
-  RowSums current(span), following(span);
-  std::vector<uint32_t> combined(span);
-  std::vector<uint8_t> premultiplied(channels == 4 ? span : 0);
+  const uint32_t channels = uint32_t(channels_);
+  const Columns columns = ColumnsOf(sw, ow, channels);
+  const size_t span = size_t(sw) * channels;  // the rectangle's bytes in a row
 
-  // Each source row adds to the target row it lies in, or to the two it straddles.
-  int targetRow = 0;
-  int64_t rowStart = 0, rowEnd = Boundary(1, sh, oh);
-  const int top = source.top();
+  // 1 / area as scale / 2^shift, with scale in (2^30, 2^31]: the sums stay below 2^32 (see
+  // CanShrink), so their products with it stay below 2^63.
+  const uint64_t area = uint64_t(sw) * sh;
+  int shift = 31;
+  while ((area >> (shift - 31)) > 1) ++shift;
+  const uint32_t scale = uint32_t(((uint64_t(1) << shift) + area / 2) / area);
+
+  // A target row is summed from its whole source rows (unweighted, in 16 bits) and the rows
+  // lying across its top and bottom edges (kept aside, weighted when the row is finished).
+  // Sums are written before they are added to, so nothing is cleared.
+  std::vector<uint16_t> whole(span);
+  bool hasWhole = false;
+  const std::vector<uint16_t> noWhole(span, 0);
+  const std::vector<uint8_t> noRow(span, 0);
+  std::vector<uint8_t> edgeA(span), edgeB(span);
+  const uint8_t* top = noRow.data();
+  uint32_t topWeight = 0;
+  uint8_t* bottom = edgeA.data();
+  std::vector<uint8_t> premultiplied(channels == 4 ? span : 0);
+  // Spare elements for the lanes read past the last pixel.
+  std::vector<uint32_t> sums(span + 8, 0);
+  std::vector<uint32_t> totals(size_t(ow) * 4);
+
+  // Rows too are counted in units of 1/oh of a source row; target row r ends at (r + 1) * sh.
+  uint32_t targetRow = 0;
+  uint64_t rowEnd = sh;
+  const int firstRow = source.top();
   const size_t left = size_t(source.left()) * channels;
   ForEachRow(source.bottom(), [&](int y, const uint8_t* row) {
-    if (y < top) return;
+    if (y < firstRow) return;
     row += left;
     if (channels == 4) {
-      PremultiplyRow(row, premultiplied.data(), span);
+      PremultiplyRow(row, premultiplied.data(), sw);
       row = premultiplied.data();
     }
-    const int64_t from = int64_t(y - top) * kUnit, to = from + kUnit;
+    const uint64_t from = uint64_t(y - firstRow) * oh, to = from + oh;
+    const uint8_t* across = nullptr;
+    uint32_t inside = 0;
     if (to <= rowEnd) {
-      AddWhole(current.whole.data(), row, span);
-    } else {
-      AddPart(current.part.data(), row, span, uint32_t(rowEnd - from));
-      AddPart(following.part.data(), row, span, uint32_t(to - rowEnd));
-    }
-    if (to >= rowEnd) {
-      auto* out = reinterpret_cast<QRgb*>(image.scanLine(targetRow));
-      const double rowInverse = 1.0 / double(rowEnd - rowStart);
-      if (channels == 4) {
-        FinishRow<4>(current, combined, columns, rowInverse, out);
+      if (hasWhole) {
+        AddWhole(whole.data(), row, span);
       } else {
-        FinishRow<3>(current, combined, columns, rowInverse, out);
+        SetWhole(whole.data(), row, span);
+        hasWhole = true;
       }
-      std::swap(current, following);
-      following.Clear();
-      ++targetRow;
-      rowStart = rowEnd;
-      rowEnd = Boundary(targetRow + 1, sh, oh);
+      if (to < rowEnd) return;
+    } else {
+      std::memcpy(bottom, row, span);
+      across = bottom;
+      inside = uint32_t(rowEnd - from);
     }
+    // The target row is complete.
+    ColumnSums(hasWhole ? whole.data() : noWhole.data(), oh, top, topWeight,
+               across ? across : noRow.data(), inside, sums.data(), span);
+    auto* out = reinterpret_cast<QRgb*>(image.scanLine(int(targetRow)));
+    if (channels == 4) {
+      RowTotals<4>(sums.data(), columns, ow, totals.data());
+      Levels(totals.data(), totals.size(), scale, shift, reinterpret_cast<uint8_t*>(out));
+    } else {
+      RowTotals<3>(sums.data(), columns, ow, totals.data());
+      Levels(totals.data(), totals.size(), scale, shift, reinterpret_cast<uint8_t*>(out));
+      MakeOpaque(out, ow);
+    }
+    hasWhole = false;
+    if (across) {
+      // The rest of that row begins the next target row.
+      top = across;
+      topWeight = oh - inside;
+      bottom = bottom == edgeA.data() ? edgeB.data() : edgeA.data();
+    } else {
+      top = noRow.data();
+      topWeight = 0;
+    }
+    ++targetRow;
+    rowEnd += sh;
   });
   return image;
 }

@@ -56,7 +56,8 @@ class PlainPng {
   QImage ToImage() const;
 
   // True when Shrunk can make a picture of this size from a source rectangle of that size:
-  // neither side grows, and no side shrinks by so much that its sums could overflow.
+  // neither side grows, the rectangle holds at most 2^32 / 255 pixels and its height shrinks
+  // by less than 256, so that no sum can overflow.
   static bool CanShrink(const QSize& source, const QSize& target);
   // The source rectangle (inside the picture) averaged down to the target size, each target
   // pixel the mean of the source area it covers, in premultiplied ARGB32.

@@ -12,6 +12,7 @@
 #include "framework/Exceptions.h"
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
+#include "framework/PngDecoder.h"
 
 namespace {
 
@@ -220,6 +221,8 @@ TEST(PlainPngDecoder, ShrinkingStraightFromTheRowsMatchesQtWithinALevel) {
       {"RGB by odd factors", 97, 61, 2, {13, 17}},
       {"one way only", 50, 40, 6, {50, 7}},
       {"to one pixel", 33, 29, 6, {1, 1}},
+      {"by less than two, rows wholly inside none", 61, 47, 6, {43, 29}},
+      {"across only", 64, 23, 2, {9, 23}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -229,6 +232,60 @@ TEST(PlainPngDecoder, ShrinkingStraightFromTheRowsMatchesQtWithinALevel) {
       p.colourType = c.colourType;
     });
     EXPECT_LE(ShrunkDifference(png, c.size), 1);
+  }
+}
+
+// Rows with no filter, each pixel's bytes given by `pixel`.
+std::string UnfilteredRows(int width, int height, int channels,
+                           const std::function<uint32_t(int, int)>& pixel) {
+  std::string out;
+  for (int y = 0; y < height; ++y) {
+    out += '\0';
+    for (int x = 0; x < width; ++x) {
+      const uint32_t p = pixel(x, y);
+      for (int k = 0; k < channels; ++k) out += char(p >> (8 * k) & 0xFF);
+    }
+  }
+  return out;
+}
+
+// Made at its own size, a picture is its pixels premultiplied: exactly Qt's, whether a run of
+// pixels is wholly clear (colour or not), wholly opaque or mixed, and at a row's ragged end.
+TEST(PlainPngDecoder, ShrunkToItsOwnSizeGivesExactlyQtsPixels) {
+  // Red, green, blue and alpha in the bytes' order.
+  const auto stretches = [](int x, int y) -> uint32_t {
+    const uint32_t colour = (uint32_t(x * 29 + y * 7) & 0xFF) | uint32_t(200 - x) << 8 | 0x5A0000u;
+    switch (y % 4) {
+      case 0:
+        return colour;  // clear, with colour left in it
+      case 1:
+        return colour | 0xFF000000u;
+      case 2:
+        return colour | uint32_t(x < 16 ? 0 : x < 24 ? 255 : x * 6 + y) << 24;
+      default:
+        return colour | uint32_t(x % 9 == 0 ? 255 : 0) << 24;
+    }
+  };
+  const struct {
+    const char* name;
+    std::string png;
+  } cases[] = {
+      {"RGBA, all five row filters", Build(PngParts{})},
+      {"RGB, all five row filters", Build([&](PngParts& p) { p.colourType = 2; })},
+      {"RGBA in clear, opaque and mixed stretches", Build([&](PngParts& p) {
+         p.width = 37;
+         p.height = 12;
+         p.rows = UnfilteredRows(37, 12, 4, stretches);
+       })},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<PngLayout> layout = ReadPngLayout(c.png);
+    ASSERT_TRUE(layout && PlainPng::IsPlain(*layout));
+    const PlainPng png(c.png, *layout);
+    const QRect all(0, 0, png.Width(), png.Height());
+    ASSERT_TRUE(PlainPng::CanShrink(all.size(), all.size()));
+    EXPECT_TRUE(png.Shrunk(all, all.size()) == QtDecode(c.png));
   }
 }
 

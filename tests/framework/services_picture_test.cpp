@@ -104,6 +104,27 @@ TEST(DecodeBase64Test, EveryByteValueWithAndWithoutTrailingLineFeed) {
   }
 }
 
+// Long runs of the alphabet are decoded many characters at a time: what stops or spoils a
+// short text does the same anywhere inside a long one.
+TEST(DecodeBase64Test, LongRunsAsShortOnes) {
+  std::string bytes;
+  for (int b = 0; b < 300; ++b) bytes += char(b * 7 + 3);
+  const std::string flat = QByteArray::fromStdString(bytes).toBase64().toStdString();
+  ASSERT_EQ(flat.size(), 400u);
+  EXPECT_EQ(DecodeBase64(flat), bytes);
+  for (size_t at : {size_t(0), size_t(31), size_t(32), size_t(100), size_t(399)}) {
+    std::string spoiled = flat;
+    spoiled[at] = '!';
+    EXPECT_EQ(DecodeBase64(spoiled), "") << at;
+    std::string spaced = flat;
+    spaced.insert(at, " \n");
+    EXPECT_EQ(DecodeBase64(spaced), bytes) << at;
+  }
+  std::string padded = flat;
+  padded[200] = '=';
+  EXPECT_EQ(DecodeBase64(padded), bytes.substr(0, 150));
+}
+
 TEST(PictureFromDataTest, DecodesRgbAndRgbaPngs) {
   // Opaque: colour type 2.
   const QImage rgb = Quadrants(40, 30);

@@ -78,6 +78,18 @@ TEST(PictureDecodePaths, EveryEmbeddedPictureDrawsAsQtsPathWithinOneLevel) {
   ExpectBothPathsDrawAlike(CatalogueRows(), 1, 1);
 }
 
+// On a screen scaled by two the canvas has twice the pixels: every picture within a level of
+// Qt's path, but the diagram, which then shrinks by less than two and whose edges Qt's scaling
+// rounds a level further from the mean in a few pixels.
+TEST(PictureDecodePaths, OnAScreenScaledByTwoEveryPictureDrawsAsQtsPath) {
+  std::vector<CatalogueRow> diagrams, others;
+  for (const CatalogueRow& row : CatalogueRows()) {
+    (row.name.rfind("diagram", 0) == 0 ? diagrams : others).push_back(row);
+  }
+  ExpectBothPathsDrawAlike(others, 2, 1);
+  ExpectBothPathsDrawAlike(diagrams, 2, 2);
+}
+
 // One picture of each family, and the score pictures, whose rows use every filter type.
 std::vector<CatalogueRow> OneOfEachFamily() {
   std::vector<CatalogueRow> rows;
@@ -88,12 +100,6 @@ std::vector<CatalogueRow> OneOfEachFamily() {
     }
   }
   return rows;
-}
-
-// On a screen scaled by two the canvas has twice the pixels; Qt's scaling rounds a few edge
-// pixels of the diagram (shrunk by less than two) one level further from the mean.
-TEST(PictureDecodePaths, OnAScreenScaledByTwoPicturesDrawAsQtsPathWithinTwoLevels) {
-  ExpectBothPathsDrawAlike(OneOfEachFamily(), 2, 2);
 }
 
 // Full-size pixels, where something asks for them, are exactly Qt's.
