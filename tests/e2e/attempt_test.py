@@ -69,10 +69,11 @@ FAST_TURN = (10.0, 20.0)  # to come round again, when the pointer is slow and fa
 LONGEST_AIM = 60  # seconds the pointer may still take to reach the window when aiming begins
 
 
-def settle_seconds(change):
-    """How long the turbine is given to follow a change of the pointer's turn (degrees a
-    second) before the turn is read again: the bigger the step, the longer its tail."""
-    return 3.0 + 0.25 * abs(change)
+def settle_seconds(up, down):
+    """How long the turbine is given to follow lone clicks of speed INC and DEC before the
+    pointer's turn is read again: the bigger the steps, the longer their tails, and steps up
+    and down made seconds apart do not cancel."""
+    return min(10.0, 3.0 + 0.25 * (abs(turn_change(up, 0)) + abs(turn_change(0, down))))
 
 
 def lit_segment(colour):
@@ -395,13 +396,13 @@ class AttemptTest(E2ETestCase):
 
     def match_voltage(self, panel):
         """Brings the generator voltage to the bus voltage as near as the excitation's steps
-        allow (half a step, 0.115 kV): each round reads the gap and presses the tap and
-        excitation buttons as many times as the known step sizes say; a tap step is used when
-        the gap is beyond a few excitation steps or the excitation stands at its limit."""
-        gap = None
+        allow (half a step, 0.115 kV): each round presses the tap or excitation buttons as many
+        times as the gap and the known step sizes say, and waits until the meters show it. A
+        tap step is used when the gap is beyond a few excitation steps or the excitation stands
+        at its limit, unless a tap press has shown that the tap is at the end of its range."""
+        gap, image = panel.kv_gap()
+        stuck = set()  # tap buttons whose press changed nothing
         for _ in range(12):
-            time.sleep(1.1)  # the generator meter shows a press at the next tick
-            gap, image = panel.kv_gap()
             excit = round(gap / EXCIT_STEP_KV)
             if excit == 0:
                 return gap
@@ -410,16 +411,37 @@ class AttemptTest(E2ETestCase):
                 limit = UPPER_LIMIT if excit > 0 else LOWER_LIMIT
                 if is_red(panel.colour(limit, image)):
                     taps = 1 if excit > 0 else -1
-            if taps:
-                panel.click(TAP_DEC if taps > 0 else TAP_INC, times=abs(taps))
-                continue  # excitation follows from a fresh reading
-            panel.click(EXCIT_INC if excit > 0 else EXCIT_DEC, times=abs(excit))
+            tap = TAP_DEC if taps > 0 else TAP_INC
+            if taps and tap not in stuck:
+                button, presses, change = tap, abs(taps), taps * TAP_STEP_KV
+            else:
+                button = EXCIT_INC if excit > 0 else EXCIT_DEC
+                presses, change = abs(excit), excit * EXCIT_STEP_KV
+            print(f"voltage: {gap:+.2f} kV below the bus, "
+                  f"{'tap' if button == tap else 'excitation'} x{presses}")
+            panel.click(button, times=presses)
+            before, (gap, image) = gap, self.wait_kv_gap(panel, gap, change)
+            if button == tap and abs(gap - before) < TAP_STEP_KV / 2:
+                stuck.add(tap)
         # The meters are read to about a tenth of a kV: a gap a few steps wide is still a match
         # that the trainee's eye would accept, and the report scores whatever it was.
         if abs(gap) > 1.0:
             raise E2EFailure(f"the generator voltage stayed {gap:.2f} kV from the bus voltage; "
                              f"screen: {panel.session.screenshot('voltage-unmatched')}")
         return gap
+
+    def wait_kv_gap(self, panel, gap, change, timeout=4):
+        """Reads the kV gap until presses have changed it by about `change` (the generator
+        meter shows them at the next tick, later on a busy machine); the last reading if that
+        never comes, as a press at the end of a range changes nothing. A reading nearer the
+        new gap than the old one is taken: the meters are read to about a tenth of a kV."""
+        deadline = time.monotonic() + timeout * TIME_SCALE
+        within = max(0.08, min(0.25, abs(change) / 2 - 0.02))
+        while True:
+            time.sleep(TICK_SECONDS)
+            reading, image = panel.kv_gap()
+            if abs(reading - (gap - change)) <= within or time.monotonic() > deadline:
+                return reading, image
 
     def close_in_sync_window(self, panel, timeout=300):
         """Closes the breaker inside the sync window, re-aiming on every pass of the pointer.
@@ -481,7 +503,7 @@ class AttemptTest(E2ETestCase):
                   f"speed INC x{up}, DEC x{down}")
             panel.lone_clicks(up, down)
             track.clear()
-            time.sleep(settle_seconds(turn_change(up, down)))
+            time.sleep(settle_seconds(up, down))
         raise E2EFailure(f"the breaker never closed inside the sync window in {timeout:.0f} s "
                          f"(the pointer turned {track.describe()}); "
                          f"screen: {panel.session.screenshot('never-closed')}")
@@ -494,7 +516,7 @@ class AttemptTest(E2ETestCase):
         clicks, clicking = panel.lone_click_times(up, down)
         slow = turn + turn_change(up, down)
         read = max(0.8 * PointerTrack.SPAN, PointerTrack.READINGS * reading)
-        run = pointer_run(turn, clicks, clicking + settle_seconds(slow - turn) + read)
+        run = pointer_run(turn, clicks, clicking + settle_seconds(up, down) + read)
         return run + 10 + 10 * max(0.0, slow)
 
     def test_one_attempt_from_start_to_the_next(self):
