@@ -398,15 +398,16 @@ class AttemptTest(E2ETestCase):
         """Brings the generator voltage to the bus voltage as near as the excitation's steps
         allow (half a step, 0.115 kV): each round presses the tap or excitation buttons as many
         times as the gap and the known step sizes say, and waits until the meters show it. A
-        tap step is used when the gap is beyond a few excitation steps or the excitation stands
-        at its limit, unless a tap press has shown that the tap is at the end of its range."""
+        tap step is used when the gap is beyond a tap step, or when the excitation stands at its
+        limit (the excitation then takes back what the tap step overshot), unless a tap press
+        has shown that the tap is at the end of its range."""
         gap, image = panel.kv_gap()
         stuck = set()  # tap buttons whose press changed nothing
         for _ in range(12):
             excit = round(gap / EXCIT_STEP_KV)
             if excit == 0:
                 return gap
-            taps = round(gap / TAP_STEP_KV) if abs(gap) > 1.8 else 0
+            taps = round(gap / TAP_STEP_KV) if abs(gap) > TAP_STEP_KV else 0
             if taps == 0:
                 limit = UPPER_LIMIT if excit > 0 else LOWER_LIMIT
                 if is_red(panel.colour(limit, image)):
