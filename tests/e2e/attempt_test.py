@@ -5,7 +5,8 @@ import math
 import os
 import time
 
-from harness import MAIN_CONTENT_SIZE, MAIN_TITLE, E2EFailure, E2ETestCase, Image, Session, is_green, is_red
+from harness import (MAIN_CONTENT_SIZE, MAIN_TITLE, TIME_SCALE, E2EFailure, E2ETestCase, Image,
+                     Session, is_green, is_red)
 
 RESULT_TITLE = "Synchronisation Attempt Report"
 SETTINGS_TITLE = "Settings"
@@ -23,7 +24,8 @@ TAP_INC, TAP_DEC = (671, 541), (671, 563)
 LAMP = {name: (6, top + 6) for name, top in (("turning gear", 0), ("run to speed", 88),
                                              ("excitation", 176), ("auto runup", 264),
                                              ("fsnl", 352), ("cb closed", 440), ("trip", 528))}
-UPPER_LIMIT, LOWER_LIMIT = (672, 298), (672, 342)
+# Inside the excitation limit lamps, left of their captions.
+UPPER_LIMIT, LOWER_LIMIT = (598, 306), (598, 350)
 # Settings window: "None (Easy)" of both instability groups and "Sync Window ON".
 VOLT_NONE, FREQ_NONE, SYNC_WINDOW = (48, 311), (225, 311), (382, 400)
 
@@ -43,6 +45,36 @@ KV_PER_PIXEL = 30 / 100  # the scale's 215 to 245 kV over 100 pixels
 # What one press changes the generator voltage by: excitation raises it, a tap step up lowers it.
 EXCIT_STEP_KV, TAP_STEP_KV = 0.23, 2.46
 
+TICK_SECONDS = 0.5
+BUS_RPM = 3000.0  # no frequency instability
+# Speed INC and DEC add to their click accumulator, which every tick lowers by one, and move the
+# set-point by a share of it: a click's step is known only when the accumulator is at rest.
+SPEED_ACCUMULATION = {SPEED_INC: 1.6, SPEED_DEC: 1.3}
+SET_POINT_STEP = {SPEED_INC: 0.35 * 1.6, SPEED_DEC: -0.25 * 1.3}  # rpm, a click from rest
+# The synchroscope pointer turns clockwise ten degrees a tick per rpm that the generator runs
+# faster than the bus; its turn is read in degrees a second.
+DEGREES_PER_RPM = 10 / TICK_SECONDS
+# CLOSE is accepted while the pointer stands above 350 and below 360 degrees. Clicks are aimed
+# to land inside, rather early than late: a click that lands early is ignored and the next one
+# may land in time, one that lands late loses the pass. They are aimed only while the pointer
+# turns slowly enough that the window lasts well over a second.
+AIM_FROM, AIM_TO = 351.5, 356.5
+AIM_WIDTH = AIM_TO - AIM_FROM
+AIMING_TURN = (0.8, 5.5)
+KEEP_AIMING_TURN = (0.5, 7.0)  # once aiming: the turn read wavers on a busy machine
+# Slower still, the pointer would take minutes to come round: it comes round faster, and lone
+# clicks of the speed buttons some way before the window slow it to SLOW_TURN to be aimed at.
+SLOW_TURN = (1.2, 4.5)
+FAST_TURN = (10.0, 20.0)  # to come round again, when the pointer is slow and far from the window
+LONGEST_AIM = 60  # seconds the pointer may still take to reach the window when aiming begins
+
+
+def settle_seconds(up, down):
+    """How long the turbine is given to follow lone clicks of speed INC and DEC before the
+    pointer's turn is read again: the bigger the steps, the longer their tails, and steps up
+    and down made seconds apart do not cancel."""
+    return min(10.0, 3.0 + 0.25 * (abs(turn_change(up, 0)) + abs(turn_change(0, down))))
+
 
 def lit_segment(colour):
     return colour[0] > 150 and colour[1] < 130
@@ -60,6 +92,9 @@ class Panel:
         self.window = window
         self.pointer = None
         self.origin = None
+        self.click_seconds = 0.3  # how long a click takes to reach the panel, as clicks went
+        # When the click accumulator of each speed button is back at rest.
+        self.speed_at_rest = {SPEED_INC: 0.0, SPEED_DEC: 0.0}
 
     def at(self, point):
         return self.window.content_point(*point)
@@ -67,12 +102,47 @@ class Panel:
     def click(self, point, times=1):
         """Clicks at a point `times` times in a quick burst. The pointer is moved only when it
         is elsewhere: a move to where it already stands would wait for motion that never comes."""
+        count = times
         if point != self.pointer:
             self.window.click(*self.at(point))
             self.pointer = point
             times -= 1
         if times > 0:
+            began = time.monotonic()
             self.session.run("xdotool", "click", "--repeat", str(times), "--delay", "60", "1")
+            if times == 1:
+                self.click_seconds = (self.click_seconds + time.monotonic() - began + 0.1) / 2
+        if point in self.speed_at_rest:
+            self.speed_at_rest[point] = (max(self.speed_at_rest[point], time.monotonic())
+                                         + seconds_to_rest(point, count))
+
+    def lone_clicks(self, up, down):
+        """Clicks speed INC `up` and DEC `down` times, each click once its button's accumulator
+        is at rest, so that each moves the set-point by a first step (SET_POINT_STEP)."""
+        for button in click_order(up, down):
+            time.sleep(max(0.0, self.speed_at_rest[button] - time.monotonic()))
+            self.click(button)
+
+    def lone_click_times(self, up, down):
+        """When lone_clicks(up, down) would land its clicks, in seconds from now:
+        [(seconds, button)], and when it would be done."""
+        now, lag = time.monotonic(), self.click_seconds
+        at_rest = {button: max(0.0, when - now) for button, when in self.speed_at_rest.items()}
+        clicks, start = [], 0.0
+        for button in click_order(up, down):
+            start = max(start, at_rest[button])
+            clicks.append((start + lag, button))
+            start += lag
+            at_rest[button] = start + seconds_to_rest(button, 1)
+        return clicks, start
+
+    def hover(self, point):
+        """Moves the mouse onto a control, so that a click there later is a click alone."""
+        if point != self.pointer:
+            x, y = self.at(point)
+            left, top = self.window.geometry()[:2]
+            self.session.run("xdotool", "mousemove", "--sync", str(left + x), str(top + y))
+            self.pointer = point
 
     def colour(self, point, image):
         # The window stays where it opened: its place is asked for once, not at every pixel.
@@ -146,7 +216,8 @@ class Panel:
             bus = self.kv_pointer_row(BUS_KV_COLUMN, image)
             gen = self.kv_pointer_row(GEN_KV_COLUMN, image)
             if bus is None or gen is None:
-                raise E2EFailure("no pointer on a kV meter")
+                raise E2EFailure("no pointer on a kV meter; "
+                                 f"screen: {self.session.screenshot('no-kv-pointer', image)}")
             gaps.append((gen - bus) * KV_PER_PIXEL)
         return sum(gaps) / len(gaps), image
 
@@ -168,6 +239,112 @@ def save_window_for_readme(window, image, name, half=True):
         rows.append(bytes(row))
     os.makedirs(folder, exist_ok=True)
     Image(len(rows[0]) // 3, len(rows), b"".join(rows)).save_png(os.path.join(folder, name))
+
+
+class PointerTrack:
+    """The synchroscope pointer over its last few seconds: readings of its angle, unwrapped,
+    with a straight line fitted through them. On a busy machine a capture may come late and a
+    tick's step falls anywhere between two readings; the fit over several is not thrown by it."""
+
+    SPAN = 4.0  # seconds of readings fitted
+    READINGS = 5  # the fewest readings fitted
+
+    def __init__(self):
+        self.readings = []  # (time, angle in degrees, unwrapped)
+
+    def clear(self):
+        self.readings = []
+
+    def add(self, when, angle):
+        if self.readings:
+            last = self.readings[-1][1]
+            angle = last + (angle - last + 180) % 360 - 180
+        self.readings.append((when, angle))
+        # The last few seconds, and never fewer readings than are fitted: slow readings on a
+        # busy machine are fitted over a longer time.
+        while len(self.readings) > self.READINGS and when - self.readings[0][0] > self.SPAN:
+            self.readings.pop(0)
+
+    def ready(self):
+        return len(self.readings) >= self.READINGS and \
+            self.readings[-1][0] - self.readings[0][0] >= 0.8 * self.SPAN
+
+    def _fit(self):
+        n = len(self.readings)
+        mean_time = sum(t for t, _ in self.readings) / n
+        mean_angle = sum(a for _, a in self.readings) / n
+        spread = sum((t - mean_time) ** 2 for t, _ in self.readings)
+        turn = sum((t - mean_time) * (a - mean_angle) for t, a in self.readings) / spread
+        return turn, mean_angle, mean_time
+
+    def turn(self):
+        """Degrees a second, clockwise."""
+        return self._fit()[0]
+
+    def angle_at(self, when):
+        turn, mean_angle, mean_time = self._fit()
+        return (mean_angle + turn * (when - mean_time)) % 360
+
+    def describe(self):
+        return f"{self.turn():.1f} deg/s" if self.ready() else "at an unknown rate"
+
+
+def past_aim_start(angle):
+    """Degrees from the start of the aim to the angle, between -180 and 180."""
+    return (angle - AIM_FROM + 180) % 360 - 180
+
+
+def seconds_to_rest(button, clicks):
+    """How long after `clicks` quick clicks a speed button's accumulator is surely back at rest:
+    a tick takes one off it and the next sets what is left below zero back to zero. A late tick
+    on a busy machine is allowed for."""
+    return (math.ceil(SPEED_ACCUMULATION[button] * clicks) + 1) * TICK_SECONDS + 0.8
+
+
+def turn_change(up, down):
+    """What `up` lone INCs and `down` lone DECs change the pointer's turn by, once the turbine
+    has followed them (degrees a second)."""
+    return (SET_POINT_STEP[SPEED_INC] * up + SET_POINT_STEP[SPEED_DEC] * down) * DEGREES_PER_RPM
+
+
+def speed_clicks(turn, band):
+    """The fewest lone clicks of speed INC and DEC, (INC, DEC), that bring a pointer turning
+    `turn` degrees a second into the band; the nearest to it if none of a few clicks does."""
+    middle = sum(band) / 2
+    options = [(up, down) for up in range(4) for down in range(9)]
+    inside = [c for c in options if band[0] <= turn + turn_change(*c) <= band[1]]
+    if inside:
+        return min(inside, key=lambda c: (sum(c), abs(turn + turn_change(*c) - middle)))
+    return min(options, key=lambda c: abs(turn + turn_change(*c) - middle))
+
+
+def click_order(up, down):
+    """The order of lone clicks: DEC and INC taking turns, DEC first, so that each waits for
+    its accumulator while the other is clicked."""
+    order = []
+    for click in range(max(up, down)):
+        order += [SPEED_DEC] * (click < down) + [SPEED_INC] * (click < up)
+    return order
+
+
+def pointer_run(turn, clicks, seconds):
+    """How many degrees the pointer, now turning `turn` degrees a second with the turbine
+    steady, runs in the next `seconds` while lone clicks [(second, button)] are made: the
+    turbine's speed controller and the pointer, tick by tick."""
+    kp, ki, kd, dt = 1.2, 0.02, 6.0, 5.0
+    speed = set_point = BUS_RPM + turn / DEGREES_PER_RPM
+    error, integral = 0.0, 25 * speed  # the controller's state when the turbine is steady
+    clicks = sorted(clicks)
+    run, now = 0.0, TICK_SECONDS / 2  # the first tick falls anywhere in the next half second
+    while now < seconds:
+        while clicks and clicks[0][0] <= now:
+            set_point += SET_POINT_STEP[clicks.pop(0)[1]]
+        previous, error = error, set_point - speed
+        integral += error * dt
+        speed += 0.2 * (kp * error + ki * integral + kd * (error - previous) / dt) - 0.1 * speed
+        run += (speed - BUS_RPM) * DEGREES_PER_RPM * TICK_SECONDS
+        now += TICK_SECONDS
+    return run
 
 
 class AttemptTest(E2ETestCase):
@@ -197,7 +374,8 @@ class AttemptTest(E2ETestCase):
                     max(readings[-4:]) - min(readings[-4:]) <= 0.2:
                 return readings[-1]
             time.sleep(0.5)
-        raise E2EFailure(f"the turbine speed never settled: {readings[-6:]}")
+        raise E2EFailure(f"the turbine speed never settled: {readings[-6:]}; "
+                         f"screen: {panel.session.screenshot('speed-unsettled')}")
 
     def trim_speed(self, panel, target, within):
         """Speed INC and DEC, clicked in bursts, until the display settles near the target."""
@@ -213,63 +391,134 @@ class AttemptTest(E2ETestCase):
             while per * (clicks + 1) * (clicks + 2) <= abs(gap) and clicks < 40:
                 clicks += 1
             panel.click(SPEED_INC if gap > 0 else SPEED_DEC, times=clicks)
-        raise E2EFailure(f"could not trim the turbine to {target} rpm")
+        raise E2EFailure(f"could not trim the turbine to {target} rpm; "
+                         f"screen: {panel.session.screenshot('speed-untrimmed')}")
 
     def match_voltage(self, panel):
         """Brings the generator voltage to the bus voltage as near as the excitation's steps
-        allow (half a step, 0.115 kV): each round reads the gap and presses the tap and
-        excitation buttons as many times as the known step sizes say; a tap step is used when
-        the gap is beyond a few excitation steps or the excitation stands at its limit."""
-        gap = None
+        allow (half a step, 0.115 kV): each round presses the tap or excitation buttons as many
+        times as the gap and the known step sizes say, and waits until the meters show it. A
+        tap step is used when the gap is beyond a tap step, or when the excitation stands at its
+        limit (the excitation then takes back what the tap step overshot), unless a tap press
+        has shown that the tap is at the end of its range."""
+        gap, image = panel.kv_gap()
+        stuck = set()  # tap buttons whose press changed nothing
         for _ in range(12):
-            time.sleep(1.1)  # the generator meter shows a press at the next tick
-            gap, image = panel.kv_gap()
             excit = round(gap / EXCIT_STEP_KV)
             if excit == 0:
                 return gap
-            taps = round(gap / TAP_STEP_KV) if abs(gap) > 1.8 else 0
+            taps = round(gap / TAP_STEP_KV) if abs(gap) > TAP_STEP_KV else 0
             if taps == 0:
                 limit = UPPER_LIMIT if excit > 0 else LOWER_LIMIT
                 if is_red(panel.colour(limit, image)):
                     taps = 1 if excit > 0 else -1
-            if taps:
-                panel.click(TAP_DEC if taps > 0 else TAP_INC, times=abs(taps))
-                continue  # excitation follows from a fresh reading
-            panel.click(EXCIT_INC if excit > 0 else EXCIT_DEC, times=abs(excit))
+            tap = TAP_DEC if taps > 0 else TAP_INC
+            if taps and tap not in stuck:
+                button, presses, change = tap, abs(taps), taps * TAP_STEP_KV
+            else:
+                button = EXCIT_INC if excit > 0 else EXCIT_DEC
+                presses, change = abs(excit), excit * EXCIT_STEP_KV
+            print(f"voltage: {gap:+.2f} kV below the bus, "
+                  f"{'tap' if button == tap else 'excitation'} x{presses}")
+            panel.click(button, times=presses)
+            before, (gap, image) = gap, self.wait_kv_gap(panel, gap, change)
+            if button == tap and abs(gap - before) < TAP_STEP_KV / 2:
+                stuck.add(tap)
         # The meters are read to about a tenth of a kV: a gap a few steps wide is still a match
         # that the trainee's eye would accept, and the report scores whatever it was.
         if abs(gap) > 1.0:
-            raise E2EFailure(f"the generator voltage stayed {gap:.2f} kV from the bus voltage")
+            raise E2EFailure(f"the generator voltage stayed {gap:.2f} kV from the bus voltage; "
+                             f"screen: {panel.session.screenshot('voltage-unmatched')}")
         return gap
 
-    def close_in_sync_window(self, panel, timeout=150):
-        """Clicks CLOSE where the pointer, turning slowly clockwise, will be just before the top
-        when the click lands: a screen takes a good part of a tick to capture and read, so the
-        pointer's turn over that time is allowed for. A click outside the sync window is
-        ignored by the panel, and the next turn of the pointer gives another chance."""
+    def wait_kv_gap(self, panel, gap, change, timeout=4):
+        """Reads the kV gap until presses have changed it by about `change` (the generator
+        meter shows them at the next tick, later on a busy machine); the last reading if that
+        never comes, as a press at the end of a range changes nothing. A reading nearer the
+        new gap than the old one is taken: the meters are read to about a tenth of a kV."""
+        deadline = time.monotonic() + timeout * TIME_SCALE
+        within = max(0.08, min(0.25, abs(change) / 2 - 0.02))
+        while True:
+            time.sleep(TICK_SECONDS)
+            reading, image = panel.kv_gap()
+            if abs(reading - (gap - change)) <= within or time.monotonic() > deadline:
+                return reading, image
+
+    def close_in_sync_window(self, panel, timeout=300):
+        """Closes the breaker inside the sync window, re-aiming on every pass of the pointer.
+
+        The pointer is read again and again, and a straight line through its last few seconds
+        tells where it stands and how fast it turns. CLOSE is clicked only while it turns
+        slowly and is near the window: whenever the pointer will be inside the window as the
+        click lands. Otherwise the speed buttons set its pace: a pointer turning fast is slowed
+        where it will still be short of the window once the turbine has followed the clicks;
+        one turning slowly but far from the window, too slowly, or backwards, is sped up to
+        come round. A click outside the window is ignored by the panel; a pointer that passes
+        the window comes round again."""
+        timeout *= TIME_SCALE
         deadline = time.monotonic() + timeout
-        history = []  # (time the capture began, angle)
+        track, aiming, clicked = PointerTrack(), False, 0.0
+        began, durations = time.monotonic(), []
         while time.monotonic() < deadline:
-            began = time.monotonic()
+            # How long a reading takes: the longest of the last few, as the next may be slow.
+            durations = (durations + [time.monotonic() - began])[-5:]
+            reading, began = max(durations), time.monotonic()
             image = panel.session.capture()
+            seen = time.monotonic()
             if is_red(panel.lamp("cb closed", image)):
+                print(f"breaker closed: the pointer turned {track.describe()}")
                 return
             angle = panel.synchroscope_angle(image)
-            if angle is None:
+            if angle is not None:
+                track.add((began + seen) / 2, angle)
+            if not track.ready():
                 continue
-            history = [h for h in history if began - h[0] < 4.0] + [(began, angle)]
-            if len(history) < 3:
+            turn, now = track.turn(), time.monotonic()
+            ahead = (AIM_TO - track.angle_at(now)) % 360  # degrees to the end of the aim
+            limits = KEEP_AIMING_TURN if aiming else AIMING_TURN
+            if limits[0] <= turn <= limits[1] and ahead <= turn * LONGEST_AIM:
+                if not aiming:
+                    print(f"aiming: the pointer {ahead:.0f} deg short turns {turn:.1f} deg/s")
+                    aiming = True
+                panel.hover(CLOSE)
+                # Where a click made now lands, and one made at the next reading, in degrees
+                # past the start of the aim: the next reading may come too late for the aim.
+                lag = panel.click_seconds
+                past_now = past_aim_start(track.angle_at(now + lag))
+                past_next = past_aim_start(track.angle_at(now + reading + lag))
+                if -2.0 <= past_now <= AIM_WIDTH and (past_now >= 0 or past_next > AIM_WIDTH):
+                    panel.click(CLOSE)
+                    clicked = time.monotonic()
                 continue
-            (t0, a0), (t1, a1) = history[0], history[-1]
-            turned = sum((b[1] - a[1] + 180) % 360 - 180 for a, b in zip(history, history[1:]))
-            rate = turned / (t1 - t0)  # degrees a second
-            if not 0 < rate < 40:
-                continue
-            landing = (angle + rate * (time.monotonic() - began + 0.15)) % 360
-            if 351 < landing < 358.5:
-                panel.click(CLOSE)
-                time.sleep(0.6)
-        raise E2EFailure("the breaker never closed inside the sync window")
+            if now - clicked < 2 * TICK_SECONDS:
+                continue  # a CLOSE that was taken shows at the next tick
+            aiming = False
+            if turn > AIMING_TURN[1]:
+                up, down = speed_clicks(turn, SLOW_TURN)
+                lead = self.slowing_lead(panel, turn, up, down, reading)
+                if not lead % 360 <= ahead <= lead % 360 + 40:
+                    continue
+            else:
+                up, down = speed_clicks(turn, FAST_TURN)
+            print(f"the pointer {ahead:.0f} deg short turns {turn:.1f} deg/s: "
+                  f"speed INC x{up}, DEC x{down}")
+            panel.lone_clicks(up, down)
+            track.clear()
+            time.sleep(settle_seconds(up, down))
+        raise E2EFailure(f"the breaker never closed inside the sync window in {timeout:.0f} s "
+                         f"(the pointer turned {track.describe()}); "
+                         f"screen: {panel.session.screenshot('never-closed')}")
+
+    def slowing_lead(self, panel, turn, up, down, reading):
+        """How far short of the aim the pointer, turning `turn` degrees a second, must be when
+        lone clicks (`up` INCs, `down` DECs) that slow it begin: it runs on while they are made,
+        while the turbine follows them and while its new turn is read, and then some seconds of
+        aiming are to spare."""
+        clicks, clicking = panel.lone_click_times(up, down)
+        slow = turn + turn_change(up, down)
+        read = max(0.8 * PointerTrack.SPAN, PointerTrack.READINGS * reading)
+        run = pointer_run(turn, clicks, clicking + settle_seconds(up, down) + read)
+        return run + 10 + 10 * max(0.0, slow)
 
     def test_one_attempt_from_start_to_the_next(self):
         with Session(self) as session:
