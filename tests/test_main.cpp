@@ -4,10 +4,15 @@
 #include <sys/socket.h>
 
 #include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "framework/Application.h"
+#include "framework/Random.h"
 
 namespace {
 
@@ -31,6 +36,35 @@ void PointUpdateCheckAtRefusingPort() {
   setenv("QUORVEL_SITE", ("http://127.0.0.1:" + std::to_string(port)).c_str(), 1);
 }
 
+// Each test is a run of the program of its own, as if it had the process to itself (ctest
+// gives it one; a developer runs the whole binary, shuffled and repeated). It starts as program
+// entry starts a run, with a generator seeded afresh; the fixture then makes the application
+// object and the windows it needs. Once the fixture is gone, the run ends as program entry ends
+// it: the open windows and the application object are released and every widget deleted. A
+// window still on the screen after that outlived its test, and fails it.
+class RunPerTest : public ::testing::EmptyTestEventListener {
+ public:
+  void OnTestStart(const ::testing::TestInfo&) override {
+    RuntimeInit(nullptr, nullptr, "", 0);
+    SharedRandom() = Random();
+  }
+
+  void OnTestEnd(const ::testing::TestInfo&) override {
+    RuntimePerformFinalizers();
+    // A quit that no application loop took stays with Qt, and every event loop of a later
+    // test would return at once: the application loop runs once, takes it and ends.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    const QWidgetList left = QApplication::topLevelWidgets();
+    if (left.isEmpty()) return;
+    ADD_FAILURE() << left.size() << " window(s) outlived the test, the first titled \""
+                  << left.front()->windowTitle().toStdString() << "\"";
+    // Not to fail the tests after it as well. A menu goes with its window.
+    std::vector<QPointer<QWidget>> widgets(left.begin(), left.end());
+    for (const QPointer<QWidget>& widget : widgets) delete widget.data();
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,6 +73,8 @@ int main(int argc, char** argv) {
   PointUpdateCheckAtRefusingPort();
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
+  // After the result printer, so that the printer reports a failure found at the end.
+  ::testing::UnitTest::GetInstance()->listeners().Append(new RunPerTest);
   const int result = RUN_ALL_TESTS();
   // Open windows go while the Qt application still exists.
   RuntimePerformFinalizers();
