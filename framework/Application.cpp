@@ -104,6 +104,11 @@ std::vector<std::string> RuntimeArgumentsFromCommandLine(const std::string& comm
 
 void RuntimeInit(void*, void*, const std::string& commandLine, int) {
   RuntimeState& s = State();
+  // A run begins with nothing asked of it yet, whatever an earlier run in this process left.
+  s.quitRequested = false;
+  s.startupFailed = false;
+  s.exitCode = 0;
+  s.pending = nullptr;
   if (QCoreApplication::instance()) return;
   s.arguments = {"quorvel"};
   for (std::string& argument : RuntimeArgumentsFromCommandLine(commandLine))
@@ -176,10 +181,10 @@ void RuntimePerformFinalizers() {
   auto windows = std::move(s.openWindows);
   windows.clear();
   s.app.reset();
-  if (QApplication* qtApp = std::exchange(s.ownedQtApp, nullptr)) {
+  // Closed windows hand their widgets to Qt for deletion; they go now, not at the next loop.
+  if (QCoreApplication::instance())
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete qtApp;
-  }
+  if (QApplication* qtApp = std::exchange(s.ownedQtApp, nullptr)) delete qtApp;
 }
 
 void RuntimeNoteStartupFailure() {

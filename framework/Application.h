@@ -45,6 +45,7 @@ class Application : public Object {
 
 // Brings up the runtime and the GUI; the command line goes to Qt. Creates the
 // QApplication unless one exists (tests make their own); RuntimePerformFinalizers deletes it.
+// The run starts afresh: no quit requested, no start-up failure, no exception pending.
 void RuntimeInit(void* instance, void* previousInstance, const std::string& commandLine,
                  int showMode);
 
@@ -79,8 +80,9 @@ void RuntimeRun();
 // Ends the event loop (and any modal loop inside it); a second call does no harm.
 void QuitApplication(int exitCode = 0);
 bool RuntimeQuitRequested();
-// Releases the open windows and the application object, then the Qt application if the
-// runtime made it: after this no widget, timer or picture of the program is left.
+// Releases the open windows and the application object, deletes the widgets of closed
+// windows, then the Qt application if the runtime made it: after this no widget, timer or
+// picture of the program is left.
 void RuntimePerformFinalizers();
 // The process's exit code: the quit's, else 1 after an unhandled start-up failure, else 0.
 int RuntimeExit();

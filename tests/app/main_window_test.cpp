@@ -128,7 +128,8 @@ TEST_F(MainWindowTest, OnlyTheSelectedPageOfTheScopePanelShows) {
 // A main window whose open handler only records what it sees.
 class RecordingMainWindow : public MainWindow {
  public:
-  std::shared_ptr<MainWindow> seenInOpen;
+  // Weak: a window holding itself would never be freed.
+  std::weak_ptr<MainWindow> seenInOpen;
   int64_t updatePeriod = 0, delayPeriod = 0;
   bool updateEnabled = false, delayEnabled = false;
   void Event_Open() override {
@@ -145,7 +146,7 @@ class RecordingMainWindow : public MainWindow {
 TEST_F(MainWindowTest, OpenHandlerFindsTheWindowBeingBuiltAndTimersStartFromTheirSets) {
   auto window = std::make_shared<RecordingMainWindow>();
   window->Constructor();
-  EXPECT_EQ(window->seenInOpen, window);
+  EXPECT_EQ(window->seenInOpen.lock(), window);
   EXPECT_EQ(MainWindowInstance(), window);
   EXPECT_TRUE(window->updateEnabled);
   EXPECT_TRUE(window->delayEnabled);
@@ -172,7 +173,6 @@ TEST_F(MainWindowTest, TimersKnowTheirWindowOnlyWeakly) {
     auto pane = std::dynamic_pointer_cast<TimerWithWindow>(timer);
     ASSERT_NE(pane, nullptr);
     EXPECT_EQ(pane->Window(), window);
-    window->seenInOpen.reset();
     window->Close();
   }
   RuntimePerformFinalizers();
@@ -244,7 +244,8 @@ TEST_F(MainWindowTest, NewWindowStartsZeroedWithEmptyTables) {
 }
 
 TEST(Program, ExitFromTheFileMenuEndsTheRunWithCodeZero) {
-  QTimer::singleShot(0, [] {
+  QObject scope;  // calls still pending when the test ends go with it
+  QTimer::singleShot(0, &scope, [] {
     auto window = RuntimeCast<MainWindow>(RuntimeGetImplicitWindow("MainWindow.MainWindow"));
     ASSERT_NE(window, nullptr);
     auto* exit = window->QtMenuBar()->findChild<QAction*>("FileQuit");
@@ -255,7 +256,8 @@ TEST(Program, ExitFromTheFileMenuEndsTheRunWithCodeZero) {
 }
 
 TEST(Program, ClosingTheMainWindowQuitsWithCodeZero) {
-  QTimer::singleShot(0, [] {
+  QObject scope;  // calls still pending when the test ends go with it
+  QTimer::singleShot(0, &scope, [] {
     auto window = RuntimeGetImplicitWindow("MainWindow.MainWindow");
     ASSERT_NE(window, nullptr);
     window->TopWidget()->close();

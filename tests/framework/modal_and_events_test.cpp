@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 #include <thread>
 
 #include "framework/Application.h"
@@ -42,13 +44,14 @@ TEST(ShowModalWithin, ReturnsOnceTheWindowHasClosedAndTicksGoOnMeanwhile) {
   timer->SetEnabled(true);
 
   bool wasModal = false;
-  QTimer::singleShot(0, [&] {
+  QObject scope;  // calls still pending when the test ends go with it
+  QTimer::singleShot(0, &scope, [&] {
     wasModal = dialog->IsOpenOnScreen() &&
                dialog->TopWidget()->windowModality() == Qt::WindowModal &&
                dialog->TopWidget()->parentWidget() == parent->TopWidget();
     // The user's close request is refused: the window has no close box.
     dialog->TopWidget()->close();
-    QTimer::singleShot(0, [&] { dialog->Close(); });
+    QTimer::singleShot(0, &scope, [&] { dialog->Close(); });
   });
   dialog->ShowModalWithin(parent);
   EXPECT_TRUE(wasModal);
@@ -72,9 +75,47 @@ TEST(ShowModalWithin, QuittingEndsTheModalWait) {
   auto parent = MakeParent();
   auto dialog = std::make_shared<Dialog>(false);
   dialog->Constructor();
-  QTimer::singleShot(0, [] { QuitApplication(0); });
+  QObject scope;  // calls still pending when the test ends go with it
+  QTimer::singleShot(0, &scope, [] { QuitApplication(0); });
   dialog->ShowModalWithin(parent);
   EXPECT_TRUE(RuntimeQuitRequested());
+}
+
+// One process may hold several runs (tests do): a new run inherits nothing that the run
+// before it asked for.
+TEST(Runtime, ANewRunStartsWithoutWhatTheRunBeforeLeft) {
+  struct Case {
+    const char* left;
+    std::function<void()> leave;
+  };
+  const Case cases[] = {
+      {"a quit with code 3", [] { QuitApplication(3); }},
+      {"a start-up failure", [] { RuntimeNoteStartupFailure(); }},
+      {"a pending exception",
+       [] { RuntimeSetPendingException(std::make_exception_ptr(NilObjectException("x"))); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.left);
+    c.leave();
+    RuntimeInit(nullptr, nullptr, "", 0);
+    EXPECT_FALSE(RuntimeQuitRequested());
+    EXPECT_EQ(RuntimeExit(), 0);
+    EXPECT_EQ(RuntimeTakePendingException(), nullptr);
+    // The new run's own quit counts, with its own code.
+    QuitApplication(5);
+    EXPECT_EQ(RuntimeExit(), 5);
+    RuntimeInit(nullptr, nullptr, "", 0);
+  }
+}
+
+TEST(Runtime, FinalizersLeaveNoWidgetOfAClosedWindow) {
+  auto window = std::make_shared<Dialog>(true);
+  window->Constructor();
+  window->Show();
+  const QPointer<QWidget> top = window->TopWidget();
+  window->Close();
+  RuntimePerformFinalizers();
+  EXPECT_TRUE(top.isNull());
 }
 
 TEST(Window, ClosedWindowsTimersTickNoMoreAndKeepTheirProperties) {

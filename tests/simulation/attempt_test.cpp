@@ -103,7 +103,8 @@ TEST_F(AttemptTest, OneWholeAttemptFromStartToTheNextAttempt) {
   EXPECT_EQ(app->Schematic, 2);
 
   std::string banner;
-  QTimer::singleShot(0, [&] {
+  QObject scope;  // calls still pending when the test ends go with it
+  QTimer::singleShot(0, &scope, [&] {
     auto result = ResultWindowInstance();
     banner = result->BannerLabel()->Text();
     result->PressDefaultButton();

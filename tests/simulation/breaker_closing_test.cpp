@@ -83,7 +83,8 @@ TEST_F(BreakerClosingTest, NothingRunsOnTopOfAModalWindowOverThePanel) {
   const auto state = [&] { return std::make_tuple(w->TESTsp, w->PV, w->TurbMode); };
   const auto before = state();
   bool ranInside = false;
-  QTimer::singleShot(0, [&] {
+  QObject scope;  // calls still pending when the test ends go with it
+  QTimer::singleShot(0, &scope, [&] {
     ranInside = true;
     EXPECT_TRUE(w->modalOverPanel);
     Tick();

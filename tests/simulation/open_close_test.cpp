@@ -47,7 +47,8 @@ TEST_F(OpenCloseTest, ClosingStopsTheTickAndQuitsLeavingTheDelayAlone) {
 TEST_F(OpenCloseTest, SettingsButtonWaitsForOkWhileTheModelHoldsStill) {
   w->TESTsp = 3;
   bool inside = false;
-  QTimer::singleShot(0, [&] {
+  QObject scope;  // calls still pending when the test ends go with it
+  QTimer::singleShot(0, &scope, [&] {
     inside = true;
     Tick();
     EXPECT_EQ(w->TESTsp, 3);

@@ -6,26 +6,29 @@
 
 namespace {
 
-// Runs `inside` from the nested loop of the next modal window, then presses its OK.
-void WhileResultShows(const std::function<void(ResultWindow&)>& inside) {
-  QTimer::singleShot(0, [inside] {
-    auto result = ResultWindowInstance();
-    inside(*result);
-    result->PressDefaultButton();
-  });
-}
-
 class ResultFlowTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
     QuietBus();
   }
+  // Runs `inside` from the nested loop of the next modal window, then presses its OK. A call
+  // still pending when the test ends goes with the test.
+  void WhileResultShows(const std::function<void(ResultWindow&)>& inside) {
+    QTimer::singleShot(0, &pending_, [inside] {
+      auto result = ResultWindowInstance();
+      inside(*result);
+      result->PressDefaultButton();
+    });
+  }
   // The turbine at `speed` in "FSNL", so that the next tick leaves it there.
   void RunningAt(double speed) {
     w->TurbMode = "FSNL";
     SteadyAt(speed);
   }
+
+ private:
+  QObject pending_;
 };
 
 TEST_F(ResultFlowTest, OverspeedTripReportsAndResetsOnce) {

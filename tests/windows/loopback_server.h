@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -119,12 +120,15 @@ class LoopbackServer {
   std::thread thread_;
 };
 
-// Sets an environment variable for the life of the object.
+// Sets an environment variable (or unsets it, for no value) for the life of the object.
 class ScopedSetting {
  public:
-  ScopedSetting(const char* name, const std::string& value) : name_(name) {
+  ScopedSetting(const char* name, const std::optional<std::string>& value) : name_(name) {
     if (const char* old = std::getenv(name)) old_ = old, hadOld_ = true;
-    setenv(name, value.c_str(), 1);
+    if (value)
+      setenv(name, value->c_str(), 1);
+    else
+      unsetenv(name);
   }
   ~ScopedSetting() {
     if (hadOld_)

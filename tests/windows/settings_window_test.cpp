@@ -450,7 +450,8 @@ TEST(SettingsWindowStartUpTest, SettingsButtonShowsTheStartUpWindowModallyUntilO
   auto main = MainWindowInstance();
   auto settings = SettingsWindowInstance();
   bool wasModal = false;
-  QTimer::singleShot(0, [&] {
+  QObject scope;  // calls still pending when the test ends go with it
+  QTimer::singleShot(0, &scope, [&] {
     wasModal =
         settings->IsOpenOnScreen() && settings->TopWidget()->windowModality() == Qt::WindowModal;
     settings->RadioHZbutton(1)->SetValue(true);

@@ -285,8 +285,8 @@ TEST(MakerSiteTest, SettingIsReadStrictly) {
 
 TEST(MakerSiteTest, OneHostForTheRequestThePageAndTheTexts) {
   {
-    unsetenv(kSiteVariable);
-    unsetenv(kAccessKeyVariable);
+    ScopedSetting noSite(kSiteVariable, std::nullopt);
+    ScopedSetting noKey(kAccessKeyVariable, std::nullopt);
     EXPECT_EQ(VersionRequestUrl(),
               "https://www.quorvel.example?sdc_download=840&key=mq83hx6kze1ynp47wabj0fgc9tsd2e");
     EXPECT_EQ(MakerPageUrl(), "https://www.quorvel.example/?page_id=83");
