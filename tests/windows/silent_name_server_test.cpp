@@ -27,10 +27,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tests/windows/loopback_server.h"
 #include "windows/UpdateCheck.h"
 
 extern char** environ;
@@ -212,7 +214,7 @@ Outcome RunInNamespaces(const Stage& stage) {
 
 // Inside the namespaces: the check of the default site, timed from its start.
 void TimeTheVerdict() {
-  unsetenv(kSiteVariable);
+  const ScopedSetting defaultSite(kSiteVariable, std::nullopt);
   ASSERT_EQ(fcntl(kSinkDescriptor, F_GETFD), 0) << "the name servers' socket is missing";
 
   const auto start = Clock::now();
