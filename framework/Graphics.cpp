@@ -13,6 +13,10 @@ bool AllFinite(std::initializer_list<double> values) {
   return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
+bool IsWhole(double v) {
+  return std::floor(v) == v;
+}
+
 }  // namespace
 
 void Graphics::DrawPicture(const Picture& picture, double x, double y, double destWidth,
@@ -62,6 +66,13 @@ void Graphics::DrawPicture(const Picture& picture, double x, double y, double de
         const QImage& image = picture.Image();
         const QImage part = pixels == image.rect() ? image : image.copy(pixels);
         shrunk = part.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      }
+      // Drawn pixel for pixel, the smooth transform has nothing to smooth, but it keeps Qt off
+      // its plain copy and on a general blend that it splits over a pool of threads.
+      const QRectF onDevice = device.mapRect(target);
+      if (onDevice.size() == QSizeF(shrunk.size()) && IsWhole(onDevice.x()) &&
+          IsWhole(onDevice.y())) {
+        painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
       }
       painter_.drawImage(target, shrunk, QRectF(shrunk.rect()));
       painter_.restore();
