@@ -70,7 +70,8 @@ void Graphics::DrawPicture(const Picture& picture, double x, double y, double de
       // Drawn pixel for pixel, the smooth transform has nothing to smooth, but it keeps Qt off
       // its plain copy and on a general blend that it splits over a pool of threads.
       const QRectF onDevice = device.mapRect(target);
-      if (onDevice.size() == QSizeF(shrunk.size()) && IsWhole(onDevice.x()) &&
+      if (onDevice.width() == double(shrunk.width()) &&
+          onDevice.height() == double(shrunk.height()) && IsWhole(onDevice.x()) &&
           IsWhole(onDevice.y())) {
         painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
       }
