@@ -9,6 +9,10 @@ from harness import (MAIN_CONTENT_SIZE, MAIN_TITLE, TIME_SCALE, E2EFailure, E2ET
                      Session, is_green, is_red)
 
 RESULT_TITLE = "Synchronisation Attempt Report"
+# The score's place in the report (window coordinates: left, top, width, height). "100%" is the
+# only score four glyphs wide, about 44 pixels of ink; "95%" has about 33.
+RESULT_SCORE = (270, 328, 100, 20)
+FULL_SCORE_INK = 40
 SETTINGS_TITLE = "Settings"
 SETTINGS_CONTENT_SIZE = (579, 489)
 
@@ -220,6 +224,15 @@ class Panel:
                                  f"screen: {self.session.screenshot('no-kv-pointer', image)}")
             gaps.append((gen - bus) * KV_PER_PIXEL)
         return sum(gaps) / len(gaps), image
+
+
+def ink_width(image, window, area):
+    """How wide the dark pixels (text) of an area of the window spread; 0 if there are none."""
+    left, top, width, height = area
+    x0, y0 = window.geometry()[:2]
+    xs = [x for y in range(top, top + height) for x in range(left, left + width)
+          if max(image.pixel(x0 + x, y0 + y)) < 100]
+    return max(xs) - min(xs) + 1 if xs else 0
 
 
 def save_window_for_readme(window, image, name, half=True):
@@ -552,7 +565,9 @@ class AttemptTest(E2ETestCase):
             result = app.wait_for_window(RESULT_TITLE, timeout=10)
             time.sleep(0.5)
             image = session.capture()
-            session.screenshot("result", image)
+            shot = session.screenshot("result", image)
+            self.assertGreaterEqual(ink_width(image, result, RESULT_SCORE), FULL_SCORE_INK,
+                                    f"the closing did not score 100% (Excellent Job); {shot}")
             save_window_for_readme(result, image, "result.png", half=False)
             result.key("Return")
             app.wait_no_window(RESULT_TITLE, 5)
