@@ -5,11 +5,6 @@
 #include "simulation/EngineMath.h"
 #include "simulation/ReferenceTables.h"
 
-namespace {
-constexpr Color kRed = RuntimeRGBA(255, 0, 0, 0);
-constexpr Color kGreen = RuntimeRGBA(0, 255, 0, 0);
-}  // namespace
-
 void MainWindow::Initialise() {
   auto app = AppInstance();
 

@@ -7,9 +7,6 @@
 #include "windows/ResultWindow.h"
 
 namespace {
-constexpr Color kRed = RuntimeRGBA(255, 0, 0, 0);
-constexpr Color kGreen = RuntimeRGBA(0, 255, 0, 0);
-
 // The generator's read-outs and meters; the excitation state is the colour of its lamp.
 void UpdateGeneratorDisplay(MainWindow& w, bool releaseExcitationButtons) {
   auto app = AppInstance();

@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr Color kRed = RuntimeRGBA(255, 0, 0, 0);
-constexpr Color kGreen = RuntimeRGBA(0, 255, 0, 0);
-
 // The oval under the chosen style red, the other two green: style 1 the left one, 2 the
 // middle one, any other the right one.
 void MarkDialType(SettingsWindow& window, int64_t dialType) {
