@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Color.h"
 #include "framework/Controls.h"
 #include "framework/Graphics.h"
 #include "framework/Menu.h"
@@ -240,6 +241,12 @@ class MainWindow::wrapper_DelayTimer : public TimerWithWindow {
  public:
   std::string ClassName() const override { return "MainWindow._wrapper_DelayTimer"; }
 };
+
+// The excitation is on while its lamp (Rectangle3) is lit: the panel keeps that state nowhere
+// else.
+inline bool ExcitationOn(MainWindow& window) {
+  return window.Rectangle3()->FillColor() == kRed;
+}
 
 // Registers "MainWindow.MainWindow" with the runtime (a second registration does nothing).
 void RegisterMainWindowClass();

@@ -7,11 +7,11 @@
 #include "windows/ResultWindow.h"
 
 namespace {
-// The generator's read-outs and meters; the excitation state is the colour of its lamp.
+// The generator's read-outs and meters, shown while the excitation is on.
 void UpdateGeneratorDisplay(MainWindow& w, bool releaseExcitationButtons) {
   auto app = AppInstance();
   const int64_t frequencyMeter = engine::LimitsAt(app->BusHZ).frequencyMeter;
-  if (w.Rectangle3()->FillColor() == kRed) {
+  if (ExcitationOn(w)) {
     w.Label24()->SetText(StringFormat(w.incomingSpeed / 60, "#.00"));
     w.Gauge(1)->SetBackdrop(w.Render(engine::kVoltageMeter, w.incomingVolt));
     w.Gauge(3)->SetBackdrop(w.Render(frequencyMeter, w.incomingSpeed / 60));
