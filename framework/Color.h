@@ -25,3 +25,7 @@ constexpr Color RuntimeRGBA(int red, int green, int blue, int alpha) {
   return Color((uint32_t(alpha & 0xFF) << 24) | (uint32_t(red & 0xFF) << 16) |
                (uint32_t(green & 0xFF) << 8) | uint32_t(blue & 0xFF));
 }
+
+// Pure opaque red and green: a lamp or indicator lit and unlit.
+inline constexpr Color kRed = RuntimeRGBA(255, 0, 0, 0);
+inline constexpr Color kGreen = RuntimeRGBA(0, 255, 0, 0);

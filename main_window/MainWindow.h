@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/Color.h"
+#include "framework/ControlFactory.h"
 #include "framework/Controls.h"
 #include "framework/Graphics.h"
 #include "framework/Menu.h"
@@ -183,23 +185,7 @@ class MainWindow : public Window {
   std::vector<double> RunVoltRefL3;
   int64_t RunUpTarget = 0;
   std::string ResultOther;
-
- private:
-  template <class Class, class As = Class>
-  void AddControlFromSet(const std::string& name, std::string_view set);
-  template <class Member>
-  void AddMemberFromSet(const std::string& name, int64_t index, std::string_view set);
-  template <class As, class Method>
-  void Bind(const std::string& name, int eventNumber, Method handler);
-  template <class As, class Method>
-  void BindMember(const std::string& name, int64_t index, int eventNumber, Method handler);
 };
-
-// Applies a design-time property set; an exception of the framework goes to the caller.
-void ApplyPropertySet(Object& target, std::string_view set);
-
-// Sets a new array member's index, then runs the framework control constructor.
-void IndexedMemberConstructor(Control& member, int64_t index);
 
 // The members of the window's two control arrays.
 class MainWindow::Gauge : public Canvas {
@@ -240,6 +226,12 @@ class MainWindow::wrapper_DelayTimer : public TimerWithWindow {
  public:
   std::string ClassName() const override { return "MainWindow._wrapper_DelayTimer"; }
 };
+
+// The excitation is on while its lamp (Rectangle3) is lit: the panel keeps that state nowhere
+// else.
+inline bool ExcitationOn(MainWindow& window) {
+  return window.Rectangle3()->FillColor() == kRed;
+}
 
 // Registers "MainWindow.MainWindow" with the runtime (a second registration does nothing).
 void RegisterMainWindowClass();

@@ -26,11 +26,56 @@ inline double BusVoltFromEntry(double entry, double busVoltOffSet) {
   return ((entry - 21.0) + 230.0) + busVoltOffSet;
 }
 
+// The meters the panel shows, by the kind number Render draws them from.
+inline constexpr int64_t kSynchroscopeMeter = 1;
+inline constexpr int64_t kVoltageMeter = 2;
+inline constexpr int64_t kFrequencyMeter50Hz = 3;
+inline constexpr int64_t kTapMeter = 6;
+inline constexpr int64_t kFrequencyMeter60Hz = 7;
+
 // 3600 x 1.1 in double arithmetic: one unit in the last place above 3960.
 inline constexpr double kOverspeedLimit60Hz = 3600.0 * 1.1;
 
+// What changes with the bus frequency: the turbine speeds (rpm) at which the run-up and the
+// trip act, and the scale of the frequency meters.
+struct FrequencyLimits {
+  double busSpeed;            // the bus at rest
+  int64_t runUpTargetLowest;  // the drawn run-up target, both ends included
+  int64_t runUpTargetHighest;
+  double rampFastBelow;  // the run-up ramp climbs 50 a tick below this,
+  double rampSlowBelow;  // then 10 a tick below this, then 5 up to the target
+  double fsnlAbove;      // full speed, no load
+  double runUpCompleteAbove;
+  double overspeedAbove;  // the turbine trips
+  int64_t frequencyMeter;
+};
+
+inline constexpr FrequencyLimits kLimits50Hz{.busSpeed = 3000,
+                                             .runUpTargetLowest = 2950,
+                                             .runUpTargetHighest = 2990,
+                                             .rampFastBelow = 2920,
+                                             .rampSlowBelow = 2950,
+                                             .fsnlAbove = 2900,
+                                             .runUpCompleteAbove = 2995,
+                                             .overspeedAbove = 3300,
+                                             .frequencyMeter = kFrequencyMeter50Hz};
+inline constexpr FrequencyLimits kLimits60Hz{.busSpeed = 3600,
+                                             .runUpTargetLowest = 3575,
+                                             .runUpTargetHighest = 3590,
+                                             .rampFastBelow = 3510,
+                                             .rampSlowBelow = 3550,
+                                             .fsnlAbove = 3500,
+                                             .runUpCompleteAbove = 3595,
+                                             .overspeedAbove = kOverspeedLimit60Hz,
+                                             .frequencyMeter = kFrequencyMeter60Hz};
+
+// Any frequency other than 50 is taken as 60.
+inline const FrequencyLimits& LimitsAt(int64_t busHz) {
+  return Is50Hz(busHz) ? kLimits50Hz : kLimits60Hz;
+}
+
 inline double OverspeedLimit(int64_t busHz) {
-  return Is50Hz(busHz) ? 3300.0 : kOverspeedLimit60Hz;
+  return LimitsAt(busHz).overspeedAbove;
 }
 
 // The synchroscope angle after a tick's turn: up to six additions of 360 below 0, then up to

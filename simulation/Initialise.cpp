@@ -5,11 +5,6 @@
 #include "simulation/EngineMath.h"
 #include "simulation/ReferenceTables.h"
 
-namespace {
-constexpr Color kRed = RuntimeRGBA(255, 0, 0, 0);
-constexpr Color kGreen = RuntimeRGBA(0, 255, 0, 0);
-}  // namespace
-
 void MainWindow::Initialise() {
   auto app = AppInstance();
 
@@ -70,8 +65,8 @@ void MainWindow::Initialise() {
   RunningVoltPos = 6;
 
   Label24()->SetText("--");
-  Gauge(1)->SetBackdrop(Render(2, 0));
-  Gauge(3)->SetBackdrop(engine::Is50Hz(app->BusHZ) ? Render(3, 0) : Render(7, 0));
+  Gauge(1)->SetBackdrop(Render(engine::kVoltageMeter, 0));
+  Gauge(3)->SetBackdrop(Render(engine::LimitsAt(app->BusHZ).frequencyMeter, 0));
 
   // Close to the controller's steady state at 35 rpm: the turbine stays on its turning gear.
   Kp = 1.2;
@@ -95,7 +90,7 @@ void MainWindow::Initialise() {
   Canvas2()->Refresh(true);
   Canvas3()->Refresh(true);
 
-  RunUpTarget = engine::Is50Hz(app->BusHZ) ? SharedRandom().InRange(2950, 2990)
-                                           : SharedRandom().InRange(3575, 3590);
+  const engine::FrequencyLimits& limits = engine::LimitsAt(app->BusHZ);
+  RunUpTarget = SharedRandom().InRange(limits.runUpTargetLowest, limits.runUpTargetHighest);
   ResultOther = "";
 }

@@ -1,6 +1,7 @@
 #include "app/Kembit.h"
 #include "framework/Application.h"
 #include "main_window/MainWindow.h"
+#include "simulation/EngineMath.h"
 #include "windows/SettingsWindow.h"
 
 void MainWindow::Event_Open() {
@@ -18,7 +19,7 @@ void MainWindow::Event_Open() {
   AppInstance()->dialTYPE = 1;
   Initialise();
   values = 0.0;
-  out()->SetBackdrop(Render(1, values));
+  out()->SetBackdrop(Render(engine::kSynchroscopeMeter, values));
 }
 
 void MainWindow::Event_Close() {

@@ -5,13 +5,10 @@
 #include "windows/SettingsWindow.h"
 
 namespace {
-constexpr Color kRed = RuntimeRGBA(255, 0, 0, 0);
-constexpr Color kGreen = RuntimeRGBA(0, 255, 0, 0);
-
 // After a tap step: the new voltage, shown plainly while the excitation is on.
 void TapMoved(MainWindow& w) {
   w.incomingVolt = engine::GeneratorVoltage(w.TapPos, w.ExcitPos, AppInstance()->VoltOffSet);
-  if (w.Rectangle3()->FillColor() == kRed)
+  if (ExcitationOn(w))
     w.Label14()->SetText(StringStrDouble(w.incomingVolt));
   else
     w.Label14()->SetText(StringStrInt64(0));

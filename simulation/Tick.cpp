@@ -7,17 +7,14 @@
 #include "windows/ResultWindow.h"
 
 namespace {
-constexpr Color kRed = RuntimeRGBA(255, 0, 0, 0);
-constexpr Color kGreen = RuntimeRGBA(0, 255, 0, 0);
-
-// The generator's read-outs and meters; the excitation state is the colour of its lamp.
+// The generator's read-outs and meters, shown while the excitation is on.
 void UpdateGeneratorDisplay(MainWindow& w, bool releaseExcitationButtons) {
   auto app = AppInstance();
-  const int64_t k = engine::Is50Hz(app->BusHZ) ? 3 : 7;
-  if (w.Rectangle3()->FillColor() == kRed) {
+  const int64_t frequencyMeter = engine::LimitsAt(app->BusHZ).frequencyMeter;
+  if (ExcitationOn(w)) {
     w.Label24()->SetText(StringFormat(w.incomingSpeed / 60, "#.00"));
-    w.Gauge(1)->SetBackdrop(w.Render(2, w.incomingVolt));
-    w.Gauge(3)->SetBackdrop(w.Render(k, w.incomingSpeed / 60));
+    w.Gauge(1)->SetBackdrop(w.Render(engine::kVoltageMeter, w.incomingVolt));
+    w.Gauge(3)->SetBackdrop(w.Render(frequencyMeter, w.incomingSpeed / 60));
     w.incomingVolt = engine::GeneratorVoltage(w.TapPos, w.ExcitPos, app->VoltOffSet);
     if (releaseExcitationButtons) {
       w.ExcitButtonUP()->SetEnabled(true);
@@ -27,8 +24,8 @@ void UpdateGeneratorDisplay(MainWindow& w, bool releaseExcitationButtons) {
     w.Label15()->SetText(StringStrInt64(w.TapPos));
   } else {
     w.Label24()->SetText("--");
-    w.Gauge(1)->SetBackdrop(w.Render(2, 0));
-    w.Gauge(3)->SetBackdrop(w.Render(k, 0));
+    w.Gauge(1)->SetBackdrop(w.Render(engine::kVoltageMeter, 0));
+    w.Gauge(3)->SetBackdrop(w.Render(frequencyMeter, 0));
   }
 }
 
@@ -60,8 +57,7 @@ void MainWindow::UpdateTimer_Action(std::shared_ptr<Timer>) {
   if (modalOverPanel) return;
 
   auto app = AppInstance();
-  const bool hz50 = engine::Is50Hz(app->BusHZ);
-  const int64_t meterKind = hz50 ? 3 : 7;
+  const engine::FrequencyLimits& limits = engine::LimitsAt(app->BusHZ);
 
   // 1. Click-accumulator decay; a value between 0 and 1 goes negative for one tick.
   TESTsp = TESTsp > 0 ? TESTsp - 1 : 0;
@@ -69,7 +65,7 @@ void MainWindow::UpdateTimer_Action(std::shared_ptr<Timer>) {
 
   // 2. Bus speed.
   if (FregInstab == 0) {
-    runningSpeed = hz50 ? 3000 : 3600;
+    runningSpeed = limits.busSpeed;
   } else if (auto* table = LevelTable(FregInstab, RunSpeedRefL1, RunSpeedRefL2, RunSpeedRefL3)) {
     runningSpeed = engine::BusSpeedFromEntry((*table)[RunningSpeedPos], app->BusHZ);
     Advance(RunningSpeedPos);
@@ -85,13 +81,13 @@ void MainWindow::UpdateTimer_Action(std::shared_ptr<Timer>) {
 
   // 4. Run-up ramp.
   if (TurbMode == "RUNUP") {
-    if (SP < (hz50 ? 2920 : 3510))
+    if (SP < limits.rampFastBelow)
       SP = SP + 50;
-    else if (SP < (hz50 ? 2950 : 3550))
+    else if (SP < limits.rampSlowBelow)
       SP = SP + 10;
     else if (SP < double(RunUpTarget))
       SP = SP + 5;
-    Gauge(3)->SetBackdrop(Render(meterKind, 0));
+    Gauge(3)->SetBackdrop(Render(limits.frequencyMeter, 0));
   }
 
   // 5. Bus read-outs.
@@ -123,7 +119,7 @@ void MainWindow::UpdateTimer_Action(std::shared_ptr<Timer>) {
   }
 
   // 9. Full speed, no load; below it the synchroscope and speed buttons are not permitted.
-  if (PV > (hz50 ? 2900 : 3500) && TurbMode != "SYNC") {
+  if (PV > limits.fsnlAbove && TurbMode != "SYNC") {
     TurbMode = "FSNL";
     if (!SyncON) {
       SyncOnButton()->SetEnabled(true);
@@ -153,7 +149,7 @@ void MainWindow::UpdateTimer_Action(std::shared_ptr<Timer>) {
   }
 
   // 11. Run-up complete.
-  if (PV > (hz50 ? 2995 : 3595) && TurbMode != "SYNC") {
+  if (PV > limits.runUpCompleteAbove && TurbMode != "SYNC") {
     Rectangle4()->SetFillColor(kGreen);
     Rectangle5()->SetFillColor(kRed);
     UpdateGeneratorDisplay(*this, false);
@@ -178,13 +174,13 @@ void MainWindow::UpdateTimer_Action(std::shared_ptr<Timer>) {
   }
 
   // 13. Pushes to the instruments.
-  out()->SetBackdrop(Render(1, SyncClockPos));
+  out()->SetBackdrop(Render(engine::kSynchroscopeMeter, SyncClockPos));
   const auto whole = static_cast<int64_t>(SyncClockPos);
   RenderDial1(whole);
   RenderDial2(whole);
-  Gauge(0)->SetBackdrop(Render(2, RunningVolt));
-  Gauge(2)->SetBackdrop(Render(meterKind, runningSpeed / 60));
-  Gauge(5)->SetBackdrop(Render(6, double(TapPos)));
+  Gauge(0)->SetBackdrop(Render(engine::kVoltageMeter, RunningVolt));
+  Gauge(2)->SetBackdrop(Render(limits.frequencyMeter, runningSpeed / 60));
+  Gauge(5)->SetBackdrop(Render(engine::kTapMeter, double(TapPos)));
   CanvasGauge()->Refresh(true);
 
   // 14. Overspeed trip.

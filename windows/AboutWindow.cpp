@@ -2,12 +2,11 @@
 
 #include "app/Kembit.h"
 #include "framework/Application.h"
+#include "framework/ControlFactory.h"
 #include "framework/Strings.h"
 #include "instruments/EmbeddedPicture.h"
-#include "main_window/MainWindow.h"
 #include "resources/AboutWindowSets.h"
 #include "resources/pictures/pictures.h"
-#include "windows/ControlFactory.h"
 #include "windows/UpdateCheck.h"
 
 using namespace about_window_sets;

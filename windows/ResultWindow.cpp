@@ -1,9 +1,8 @@
 #include "windows/ResultWindow.h"
 
 #include "framework/Application.h"
-#include "main_window/MainWindow.h"
+#include "framework/ControlFactory.h"
 #include "resources/ResultWindowSets.h"
-#include "windows/ControlFactory.h"
 
 using namespace result_window_sets;
 using namespace control_factory;

@@ -5,12 +5,10 @@
 #include "instruments/EmbeddedPicture.h"
 #include "main_window/MainWindow.h"
 #include "resources/pictures/pictures.h"
+#include "simulation/EngineMath.h"
 #include "windows/UpdateCheck.h"
 
 namespace {
-
-constexpr Color kRed = RuntimeRGBA(255, 0, 0, 0);
-constexpr Color kGreen = RuntimeRGBA(0, 255, 0, 0);
 
 // The oval under the chosen style red, the other two green: style 1 the left one, 2 the
 // middle one, any other the right one.
@@ -24,11 +22,9 @@ void MarkDialType(SettingsWindow& window, int64_t dialType) {
 // ---- OK ----
 
 void SettingsWindow::PushButton1_Action(std::shared_ptr<PushButton>) {
-  if (AppInstance()->BusHZ == 50) {
-    MainWindowInstance()->RunUpTarget = SharedRandom().InRange(2950, 2990);
-  } else {
-    MainWindowInstance()->RunUpTarget = SharedRandom().InRange(3575, 3590);
-  }
+  const engine::FrequencyLimits& limits = engine::LimitsAt(AppInstance()->BusHZ);
+  MainWindowInstance()->RunUpTarget =
+      SharedRandom().InRange(limits.runUpTargetLowest, limits.runUpTargetHighest);
   Close();
 }
 
@@ -66,11 +62,11 @@ void SettingsWindow::RadioHZbutton_Action(std::shared_ptr<RadioButton> sender) {
   if (index == 0) {
     AppInstance()->BusHZ = 50;
     auto gauge = MainWindowInstance()->Gauge(3);
-    gauge->SetBackdrop(MainWindowInstance()->Render(3, 0.0));
+    gauge->SetBackdrop(MainWindowInstance()->Render(engine::kFrequencyMeter50Hz, 0.0));
   } else if (index == 1) {
     AppInstance()->BusHZ = 60;
     auto gauge = MainWindowInstance()->Gauge(3);
-    gauge->SetBackdrop(MainWindowInstance()->Render(7, 0.0));
+    gauge->SetBackdrop(MainWindowInstance()->Render(engine::kFrequencyMeter60Hz, 0.0));
   }
 }
 

@@ -1,6 +1,6 @@
 #include "framework/Application.h"
+#include "framework/ControlFactory.h"
 #include "resources/SettingsWindowSets.h"
-#include "windows/ControlFactory.h"
 #include "windows/SettingsWindow.h"
 
 using namespace settings_window_sets;

@@ -9,9 +9,6 @@
 #include "framework/Color.h"
 #include "main_window/MainWindow.h"
 
-inline constexpr Color kRed = RuntimeRGBA(255, 0, 0, 0);
-inline constexpr Color kGreen = RuntimeRGBA(0, 255, 0, 0);
-
 // The main window after its open handler, with the handlers driven directly.
 class EngineTest : public ::testing::Test {
  protected:

@@ -64,59 +64,8 @@ std::string Describe(const Attempt& a) {
          std::to_string(a.volt) + ", other \"" + a.other + "\"";
 }
 
-// ---- Penalties at the edges of their rules ----
-
-struct PenaltyCase {
-  double difference;
-  const char* label;
-  const char* penalty;
-};
-
-TEST_F(ResultWindowTest, SpeedPenaltyAtTheEdgesOfItsRules) {
-  const PenaltyCase cases[] = {
-      {1.5, "1.50", "70"},   {1, "1.00", "20"},     {0.01, "0.01", "20"},     {0, "0.00", "0"},
-      {-2, "-2.00", "0"},    {-2.5, "-2.50", "2"},  {-4, "-4.00", "2"},       {-4.5, "-4.50", "12"},
-      {-6.5, "-6.50", "32"}, {-10, "-10.00", "82"}, {-10.5, "-10.50", "182"},
-  };
-  for (const auto& c : cases) {
-    auto window = Score({.speed = c.difference, .phase = 355});
-    EXPECT_EQ(window->Label1()->Text(), c.label) << c.difference;
-    EXPECT_EQ(window->Label7()->Text(), c.penalty) << c.difference;
-    EXPECT_EQ(window->Label9()->Text(), "0") << c.difference;
-    EXPECT_EQ(window->Label8()->Text(), "0") << c.difference;
-  }
-}
-
-TEST_F(ResultWindowTest, PhasePenaltyAtTheEdgesOfItsRules) {
-  const PenaltyCase cases[] = {
-      {0, "0.00", "0"},       {0.5, "0.50", "10"},      {5, "5.00", "10"},
-      {10, "10.00", "20"},    {15, "15.00", "40"},      {15.5, "15.50", "140"},
-      {180, "180.00", "140"}, {329.9, "329.90", "140"}, {330, "330.00", "30"},
-      {340, "340.00", "10"},  {349.5, "349.50", "10"},  {350, "350.00", "0"},
-      {360, "360.00", "0"},
-  };
-  for (const auto& c : cases) {
-    auto window = Score({.speed = -1, .phase = c.difference});
-    EXPECT_EQ(window->Label3()->Text(), c.label) << c.difference;
-    EXPECT_EQ(window->Label9()->Text(), c.penalty) << c.difference;
-    EXPECT_EQ(window->Label7()->Text(), "0") << c.difference;
-  }
-}
-
-TEST_F(ResultWindowTest, VoltagePenaltyAtTheEdgesOfItsRulesWhateverTheSign) {
-  const PenaltyCase cases[] = {
-      {0.2, "0.20", "0"},    {-0.2, "-0.20", "0"}, {0.25, "0.25", "10"},  {-0.25, "-0.25", "10"},
-      {0.4, "0.40", "10"},   {0.5, "0.50", "30"},  {-0.5, "-0.50", "30"}, {0.7, "0.70", "70"},
-      {-0.7, "-0.70", "70"}, {0.8, "0.80", "70"},  {0.85, "0.85", "170"}, {-0.85, "-0.85", "170"},
-  };
-  for (const auto& c : cases) {
-    auto window = Score({.speed = -1, .phase = 355, .volt = c.difference});
-    EXPECT_EQ(window->Label2()->Text(), c.label) << c.difference;
-    EXPECT_EQ(window->Label8()->Text(), c.penalty) << c.difference;
-  }
-}
-
 // ---- Whole reports ----
+// The rule's own boundaries are checked on the rule; here the window writes what it returned.
 
 struct Report {
   Attempt attempt;
@@ -197,54 +146,6 @@ TEST_F(ResultWindowTest, WorkedExamplesEndToEnd) {
   for (const auto& r : reports) ExpectReport(*Score(r.attempt), r);
 }
 
-TEST_F(ResultWindowTest, TotalsOnTheGradeBoundaries) {
-  const Report reports[] = {
-      // 90 is not above 90, 80 not above 80, 50 not above 50.
-      {{-0.5, 5, 0}, "-0.50", "5.00", "0.00", "0", "10", "0", "90%", "Not to Bad", 3},
-      {{0.5, 355, 0}, "0.50", "355.00", "0.00", "20", "0", "0", "80%", "Needs More Practice", 4},
-      {{0.5, 10, 0.3},
-       "0.50",
-       "10.00",
-       "0.30",
-       "20",
-       "20",
-       "10",
-       "50%",
-       "Turbine/Generator Destroyed",
-       5},
-      {{-5, 355, 0.3}, "-5.00", "355.00", "0.30", "12", "0", "10", "78%", "Needs More Practice", 4},
-      {{-3, 345, 0}, "-3.00", "345.00", "0.00", "2", "10", "0", "88%", "Not to Bad", 3},
-      {{0.5, 345, 0.25},
-       "0.50",
-       "345.00",
-       "0.25",
-       "20",
-       "10",
-       "10",
-       "60%",
-       "Needs More Practice",
-       4},
-  };
-  for (const auto& r : reports) ExpectReport(*Score(r.attempt), r);
-}
-
-TEST_F(ResultWindowTest, TrophyOnlyForAnExcellentClosingWithBothLevelsHeavy) {
-  struct Case {
-    double speed;
-    int64_t freqInstab, voltInstab;
-    int64_t code;
-  };
-  const Case cases[] = {
-      {-1, 3, 3, 9}, {-1, 3, 2, 1}, {-1, 2, 3, 1},
-      {-1, 0, 0, 1}, {-1, 3, 0, 1}, {0.5, 3, 3, 4},  // heavy levels alone earn nothing
-  };
-  for (const auto& c : cases) {
-    auto window = Score(
-        {.speed = c.speed, .phase = 0, .freqInstab = c.freqInstab, .voltInstab = c.voltInstab});
-    EXPECT_EQ(window->score, c.code) << c.freqInstab << "/" << c.voltInstab << " at " << c.speed;
-  }
-}
-
 // ---- The failure page ----
 
 TEST_F(ResultWindowTest, ATripTextShowsTheFailurePageWhateverTheDifferences) {
@@ -265,16 +166,6 @@ TEST_F(ResultWindowTest, ATripTextShowsTheFailurePageWhateverTheDifferences) {
     EXPECT_EQ(w->ScoreLabel()->Text(), "0%");
     EXPECT_EQ(w->BannerLabel()->Text(), "Needs More Practice");
     EXPECT_EQ(w->score, 4);
-  }
-}
-
-TEST_F(ResultWindowTest, AShortTextCountedInCharactersIsGradedNormally) {
-  // "ÄÖ" is four bytes but two characters.
-  for (const char* other : {"", "x", "ab", "\xC3\x84\xC3\x96"}) {
-    auto w = Score({.speed = -0.5, .phase = 5, .volt = 0.1, .other = other});
-    ExpectReport(
-        *w,
-        {{-0.5, 5, 0.1, other}, "-0.50", "5.00", "0.10", "0", "10", "0", "90%", "Not to Bad", 3});
   }
 }
 

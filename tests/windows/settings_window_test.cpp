@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr Color kRed = RuntimeRGBA(255, 0, 0, 0);
-constexpr Color kGreen = RuntimeRGBA(0, 255, 0, 0);
 constexpr Color kWhite = RuntimeRGBA(255, 255, 255, 0);
 
 using SettingsWindowTest = WindowsTest;

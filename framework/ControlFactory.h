@@ -1,17 +1,25 @@
 #pragma once
 
-// The steps by which a secondary window builds each control from its design-time property
-// set: make it, run its constructor, add it under its name, look it up again (by name and
-// index for an array member), apply its set; then bind its handler to a method of the window.
+// The steps by which a window builds each control from its design-time property set: make it,
+// run its constructor, add it under its name, look it up again (by name and index for an array
+// member), apply its set; then bind its handler to a method of the window.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "framework/Application.h"
+#include "framework/Control.h"
 #include "framework/Events.h"
+#include "framework/Object.h"
 #include "framework/Window.h"
-#include "main_window/MainWindow.h"
+
+// Applies a design-time property set; an exception of the framework goes to the caller.
+void ApplyPropertySet(Object& target, std::string_view set);
+
+// Sets a new array member's index, then runs the framework control constructor.
+void IndexedMemberConstructor(Control& member, int64_t index);
 
 namespace control_factory {
 
