@@ -17,6 +17,12 @@ def close_through_window_manager(window):
 
 
 def alt_f4(window):
+    # The window manager takes Alt+F4 only once it has framed the window; on a busy machine
+    # the press can come first and go to the program, which leaves it alone, as it should.
+    window.session.wait_until(
+        lambda: "_NET_FRAME_EXTENTS(CARDINAL) =" in window.session.run(
+            "xprop", "-id", str(window.id), "_NET_FRAME_EXTENTS", check=False),
+        "the window manager to frame the window", 10)
     window.key("alt+F4")
 
 
