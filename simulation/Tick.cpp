@@ -118,7 +118,8 @@ void MainWindow::UpdateTimer_Action(std::shared_ptr<Timer>) {
     Rectangle2()->SetFillColor(kGreen);
   }
 
-  // 9. Full speed, no load; below it the synchroscope and speed buttons are not permitted.
+  // 9. Full speed, no load; below it the synchroscope is not permitted, nor the speed buttons
+  //    until the run-up is over.
   if (PV > limits.fsnlAbove && TurbMode != "SYNC") {
     TurbMode = "FSNL";
     if (!SyncON) {
