@@ -47,19 +47,12 @@ size_t FaceOf(size_t faceCount, int64_t position) {
   return 0;
 }
 
-// The dark face is decoded first as the default and replaced by the position's own face when
-// it has one, so a lit ring costs two decodes. The position is read once, after the default.
+// The face for the ring position, read once at the start of the paint. Only the face that is
+// drawn is decoded: decoding the dark face as a default and throwing it away when a lamp is lit
+// would double the cost of every lit paint and draw the same pixels.
 template <size_t Faces>
 PicturePtr RingFace(const std::array<std::string_view, Faces>& faces, int64_t (*position)()) {
-  PicturePtr face = DecodeEmbeddedPicture(faces[0]);
-  const size_t chosen = FaceOf(Faces, position());
-  if (chosen != 0) {
-    // Let the default go before the next decode: two full-size faces alive at once make every
-    // paint take fresh memory from the system, which costs more than the decode itself.
-    face.reset();
-    face = DecodeEmbeddedPicture(faces[chosen]);
-  }
-  return face;
+  return DecodeEmbeddedPicture(faces[FaceOf(Faces, position())]);
 }
 
 int64_t Dial1Position() {
