@@ -5,6 +5,7 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <utility>
 
@@ -149,12 +150,49 @@ std::pair<QPainterPath, QPainterPath> Halves(const Outline& outline, double inse
   return {first, second};
 }
 
+namespace {
+
+bool Whole(double v) {
+  return std::isfinite(v) && v == std::floor(v);
+}
+
+// Whether the band `width` pixels wide just inside `outline` covers whole pixels only: a square
+// outline on the pixel grid, a whole width, and a painter moved by whole pixels if at all. Such a
+// band is painted as rectangles, the very pixels the stroker gives at a fraction of its cost.
+bool OnPixelGrid(const QPainter& painter, const Outline& outline, double width) {
+  const QTransform& transform = painter.transform();
+  if (transform.type() > QTransform::TxTranslate) return false;
+  if (!Whole(transform.dx()) || !Whole(transform.dy())) return false;
+  const QRectF& r = outline.rect;
+  if (!Whole(r.x()) || !Whole(r.y()) || !Whole(r.width()) || !Whole(r.height())) return false;
+  if (!Whole(width) || r.width() < 2 * width || r.height() < 2 * width) return false;
+  // Corners the inset makes square.
+  return std::all_of(std::begin(outline.radii), std::end(outline.radii),
+                     [&](double radius) { return radius <= width / 2; });
+}
+
+}  // namespace
+
 void PaintBevel(QPainter& painter, const Outline& outline, int64_t raisedEffect) {
   if (raisedEffect == 0) return;
   const double width = double(std::min<int64_t>(std::abs(raisedEffect), 64));
   // Opaque shades: see-through ones would cost a blend over the whole frame.
   const QColor light(248, 248, 248);
   const QColor dark(112, 112, 112);
+  if (Whole(width / 2) && OnPixelGrid(painter, outline, width)) {
+    // The strokes below on whole pixels: the top and left sides whole, square caps and all;
+    // the right and bottom sides from the middle of the first half's ends, over it.
+    const QRectF& r = outline.rect;
+    const QColor first = raisedEffect > 0 ? light : dark;
+    const QColor second = raisedEffect > 0 ? dark : light;
+    painter.fillRect(QRectF(r.left(), r.top(), width, r.height()), first);
+    painter.fillRect(QRectF(r.left(), r.top(), r.width(), width), first);
+    painter.fillRect(QRectF(r.right() - width, r.top() + width / 2, width, r.height() - width / 2),
+                     second);
+    painter.fillRect(QRectF(r.left() + width / 2, r.bottom() - width, r.width() - width / 2, width),
+                     second);
+    return;
+  }
   const auto [topLeft, bottomRight] = Halves(outline, width / 2);
   painter.setBrush(Qt::NoBrush);
   // The square cap closes the corners where the two halves meet.
@@ -176,9 +214,35 @@ SavedPainter::~SavedPainter() {
 
 void PaintEdge(QPainter& painter, const Outline& outline, int64_t edgeColor) {
   if (IsInvisible(edgeColor)) return;
+  const QBrush brush = BrushOf(edgeColor, outline.rect);
+  const QPen pen(brush, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+  if (brush.style() == Qt::SolidPattern && brush.isOpaque() && OnPixelGrid(painter, outline, 1)) {
+    // The sides between the corners lie on whole pixels; the corner pixels get what the stroke
+    // gives them, from a short stroke along each side (its far end lands on pixels already of
+    // the same opaque colour, which it leaves as they are).
+    const QRectF& r = outline.rect;
+    painter.fillRect(QRectF(r.left() + 1, r.top(), r.width() - 2, 1), brush);
+    painter.fillRect(QRectF(r.left() + 1, r.bottom() - 1, r.width() - 2, 1), brush);
+    painter.fillRect(QRectF(r.left(), r.top() + 1, 1, r.height() - 2), brush);
+    painter.fillRect(QRectF(r.right() - 1, r.top() + 1, 1, r.height() - 2), brush);
+    const QRectF c = r.adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(pen);
+    const QLineF ends[8] = {
+        {c.topLeft(), c.topLeft() + QPointF(1, 0)},
+        {c.topLeft(), c.topLeft() + QPointF(0, 1)},
+        {c.topRight(), c.topRight() - QPointF(1, 0)},
+        {c.topRight(), c.topRight() + QPointF(0, 1)},
+        {c.bottomRight(), c.bottomRight() - QPointF(1, 0)},
+        {c.bottomRight(), c.bottomRight() - QPointF(0, 1)},
+        {c.bottomLeft(), c.bottomLeft() + QPointF(1, 0)},
+        {c.bottomLeft(), c.bottomLeft() - QPointF(0, 1)},
+    };
+    painter.drawLines(ends, 8);
+    return;
+  }
   painter.setBrush(Qt::NoBrush);
-  painter.setPen(
-      QPen(BrushOf(edgeColor, outline.rect), 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  painter.setPen(pen);
   painter.drawPath(outline.Path(0.5));
 }
 
