@@ -2,10 +2,10 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QStaticText>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <deque>
 
 #include "chart/Paint.h"
 
@@ -70,20 +70,14 @@ void CDTextBoxMBS::PaintAt(QPainter& painter, QPointF anchor, int64_t alignment)
   const QFont font = FontFor(font_, fontsize_);
   const QFontMetricsF metrics(font);
   const QString text = QString::fromStdString(text_);
-  std::vector<QStaticText> lines;
-  const auto addLine = [&](const QString& line) {
-    QStaticText prepared(line);
-    prepared.setTextFormat(Qt::PlainText);
-    prepared.prepare(QTransform(), font);
-    lines.push_back(prepared);
-  };
+  std::deque<TextLine> lines;
   if (vertical_) {
-    for (const QChar ch : text) addLine(QString(ch));
+    for (const QChar ch : text) lines.emplace_back(QString(ch), font);
   } else {
-    addLine(text);
+    lines.emplace_back(text, font);
   }
   double textWidth = 0;
-  for (const QStaticText& line : lines) textWidth = std::max(textWidth, line.size().width());
+  for (const TextLine& line : lines) textWidth = std::max(textWidth, line.Width());
   const double lineHeight = metrics.ascent() + metrics.descent();
   const QSizeF box(textWidth + 2 * kTextMarginX,
                    lineHeight * double(lines.size()) + 2 * kTextMarginY);
@@ -108,9 +102,9 @@ void CDTextBoxMBS::PaintAt(QPainter& painter, QPointF anchor, int64_t alignment)
     painter.setFont(font);
     painter.setPen(ColorOf(fontcolor_));
     double top = rect.top() + kTextMarginY;
-    for (const QStaticText& line : lines) {
-      const double x = rect.left() + kTextMarginX + (textWidth - line.size().width()) / 2;
-      painter.drawStaticText(QPointF(x, top), line);
+    for (const TextLine& line : lines) {
+      const double x = rect.left() + kTextMarginX + (textWidth - line.Width()) / 2;
+      line.Draw(painter, QPointF(x, top));
       top += lineHeight;
     }
   }

@@ -2,7 +2,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPolygonF>
-#include <QStaticText>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -108,19 +107,15 @@ void FillShape(QPainter& painter, const QPainterPath& shape, int64_t fill, int64
 
 // A scale label, laid out once however often it is drawn.
 struct Label {
-  QStaticText text;
+  Label(const QFont& font, const QFontMetricsF& metrics, const std::string& text)
+      : text(QString::fromStdString(text), font),
+        size(this->text.Width(), metrics.ascent() + metrics.descent()) {}
+  TextLine text;
   QSizeF size;
 };
 
-Label MeasureLabel(const QFont& font, const QFontMetricsF& metrics, const std::string& text) {
-  QStaticText prepared(QString::fromStdString(text));
-  prepared.setTextFormat(Qt::PlainText);
-  prepared.prepare(QTransform(), font);
-  return Label{prepared, QSizeF(prepared.size().width(), metrics.ascent() + metrics.descent())};
-}
-
 void DrawLabel(QPainter& painter, const Label& label, QPointF topLeft) {
-  painter.drawStaticText(topLeft, label.text);
+  label.text.Draw(painter, topLeft);
 }
 
 }  // namespace
@@ -323,7 +318,7 @@ void CDAngularMeterMBS::PaintOverlay(QPainter& painter) const {
   for (const Tick& tick : DialTicks()) {
     if (tick.level != TickLevel::kMajor) continue;
     const double a = AngleOf(tick.value);
-    const Label label = MeasureLabel(font, metrics, ScaleLabel(tick.value));
+    const Label label(font, metrics, ScaleLabel(tick.value));
     const double rad = a * std::numbers::pi / 180.0;
     const double reach = std::abs(std::sin(rad)) * label.size.width() / 2 +
                          std::abs(std::cos(rad)) * label.size.height() / 2;
@@ -475,7 +470,7 @@ void CDLinearMeterMBS::PaintScale(QPainter& painter) const {
       painter.drawLine(from, from - frame.outward * length);
     }
     if (tick.level != TickLevel::kMajor) continue;
-    const Label label = MeasureLabel(font, metrics, ScaleLabel(tick.value));
+    const Label label(font, metrics, ScaleLabel(tick.value));
     // The label's near side touches the gap, centred on the tick.
     const QPointF half(label.size.width() / 2, label.size.height() / 2);
     const QPointF toCentre(frame.outward.x() * half.x(), frame.outward.y() * half.y());

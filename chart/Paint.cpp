@@ -212,6 +212,28 @@ SavedPainter::~SavedPainter() {
   painter_.restore();
 }
 
+TextLine::TextLine(const QString& text, const QFont& font) : layout_(text, font) {
+  layout_.setCacheEnabled(true);
+  layout_.beginLayout();
+  QTextLine line = layout_.createLine();
+  if (line.isValid()) {
+    line.setLeadingIncluded(true);
+    line.setLineWidth(1e9);
+    line.setPosition(QPointF(0, 0));
+  }
+  layout_.endLayout();
+  width_ = layout_.boundingRect().width();
+}
+
+void TextLine::Draw(QPainter& painter, QPointF topLeft) const {
+  // Moved by the painter, as QStaticText is: glyphs at a fraction of a pixel round as they do
+  // there.
+  const QTransform transform = painter.transform();
+  painter.translate(topLeft);
+  layout_.draw(&painter, QPointF(0, 0));
+  painter.setTransform(transform);
+}
+
 void PaintEdge(QPainter& painter, const Outline& outline, int64_t edgeColor) {
   if (IsInvisible(edgeColor)) return;
   const QBrush brush = BrushOf(edgeColor, outline.rect);

@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QPainterPath>
 #include <QRectF>
+#include <QString>
+#include <QTextLayout>
 #include <cstdint>
 
 class QPainter;
@@ -48,6 +50,22 @@ class SavedPainter {
 
  private:
   QPainter& painter_;
+};
+
+// One line of plain text, laid out once and drawn from its top left corner: the glyphs a
+// QStaticText would place, without the recording painter that QStaticText lays them out with.
+class TextLine {
+ public:
+  TextLine(const QString& text, const QFont& font);
+  TextLine(const TextLine&) = delete;
+  TextLine& operator=(const TextLine&) = delete;
+
+  double Width() const { return width_; }
+  void Draw(QPainter& painter, QPointF topLeft) const;
+
+ private:
+  QTextLayout layout_;
+  double width_ = 0;
 };
 
 // Strokes a one-pixel edge just inside `outline`, unless the code is invisible.
