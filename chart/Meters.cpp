@@ -443,8 +443,12 @@ void CDLinearMeterMBS::PaintScale(QPainter& painter) const {
   const QColor line = ColorOf(kLineColor);
   painter.setBrush(Qt::NoBrush);
   // The bar's outline, heavier on the scale's side.
-  painter.setPen(QPen(QColor(128, 128, 128), 1.0));
-  painter.drawRect(bar.adjusted(0.5, 0.5, -0.5, -0.5));
+  const QColor outline(128, 128, 128);
+  if (!PaintEdgeOnPixels(painter, bar, outline)) {
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(outline, 1.0));
+    painter.drawRect(bar.adjusted(0.5, 0.5, -0.5, -0.5));
+  }
   if (axisWidth_ > 0) {
     const double length = frame.along.x() != 0 ? bar.width() : bar.height();
     painter.setPen(QPen(line, PenWidth(axisWidth_), Qt::SolidLine, Qt::FlatCap));

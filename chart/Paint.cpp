@@ -234,37 +234,45 @@ void TextLine::Draw(QPainter& painter, QPointF topLeft) const {
   painter.setTransform(transform);
 }
 
+bool PaintEdgeOnPixels(QPainter& painter, const QRectF& rect, const QBrush& brush) {
+  if (brush.style() != Qt::SolidPattern || !brush.isOpaque() ||
+      !OnPixelGrid(painter, Outline{rect, {}}, 1)) {
+    return false;
+  }
+  // The sides between the corners lie on whole pixels; the corner pixels get what the stroke
+  // gives them, from a short stroke along each side (its far end lands on pixels already of the
+  // same opaque colour, which it leaves as they are).
+  const QRectF& r = rect;
+  painter.fillRect(QRectF(r.left() + 1, r.top(), r.width() - 2, 1), brush);
+  painter.fillRect(QRectF(r.left() + 1, r.bottom() - 1, r.width() - 2, 1), brush);
+  painter.fillRect(QRectF(r.left(), r.top() + 1, 1, r.height() - 2), brush);
+  painter.fillRect(QRectF(r.right() - 1, r.top() + 1, 1, r.height() - 2), brush);
+  const QRectF c = r.adjusted(0.5, 0.5, -0.5, -0.5);
+  const QLineF ends[8] = {
+      {c.topLeft(), c.topLeft() + QPointF(1, 0)},
+      {c.topLeft(), c.topLeft() + QPointF(0, 1)},
+      {c.topRight(), c.topRight() - QPointF(1, 0)},
+      {c.topRight(), c.topRight() + QPointF(0, 1)},
+      {c.bottomRight(), c.bottomRight() - QPointF(1, 0)},
+      {c.bottomRight(), c.bottomRight() - QPointF(0, 1)},
+      {c.bottomLeft(), c.bottomLeft() + QPointF(1, 0)},
+      {c.bottomLeft(), c.bottomLeft() - QPointF(0, 1)},
+  };
+  painter.setBrush(Qt::NoBrush);
+  // Flat ends: a closed outline has no caps at its corners.
+  painter.setPen(QPen(brush, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  painter.drawLines(ends, 8);
+  return true;
+}
+
 void PaintEdge(QPainter& painter, const Outline& outline, int64_t edgeColor) {
   if (IsInvisible(edgeColor)) return;
   const QBrush brush = BrushOf(edgeColor, outline.rect);
-  const QPen pen(brush, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-  if (brush.style() == Qt::SolidPattern && brush.isOpaque() && OnPixelGrid(painter, outline, 1)) {
-    // The sides between the corners lie on whole pixels; the corner pixels get what the stroke
-    // gives them, from a short stroke along each side (its far end lands on pixels already of
-    // the same opaque colour, which it leaves as they are).
-    const QRectF& r = outline.rect;
-    painter.fillRect(QRectF(r.left() + 1, r.top(), r.width() - 2, 1), brush);
-    painter.fillRect(QRectF(r.left() + 1, r.bottom() - 1, r.width() - 2, 1), brush);
-    painter.fillRect(QRectF(r.left(), r.top() + 1, 1, r.height() - 2), brush);
-    painter.fillRect(QRectF(r.right() - 1, r.top() + 1, 1, r.height() - 2), brush);
-    const QRectF c = r.adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(pen);
-    const QLineF ends[8] = {
-        {c.topLeft(), c.topLeft() + QPointF(1, 0)},
-        {c.topLeft(), c.topLeft() + QPointF(0, 1)},
-        {c.topRight(), c.topRight() - QPointF(1, 0)},
-        {c.topRight(), c.topRight() + QPointF(0, 1)},
-        {c.bottomRight(), c.bottomRight() - QPointF(1, 0)},
-        {c.bottomRight(), c.bottomRight() - QPointF(0, 1)},
-        {c.bottomLeft(), c.bottomLeft() + QPointF(1, 0)},
-        {c.bottomLeft(), c.bottomLeft() - QPointF(0, 1)},
-    };
-    painter.drawLines(ends, 8);
-    return;
-  }
+  const bool square = std::all_of(std::begin(outline.radii), std::end(outline.radii),
+                                  [](double radius) { return radius <= 0.5; });
+  if (square && PaintEdgeOnPixels(painter, outline.rect, brush)) return;
   painter.setBrush(Qt::NoBrush);
-  painter.setPen(pen);
+  painter.setPen(QPen(brush, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
   painter.drawPath(outline.Path(0.5));
 }
 

@@ -68,6 +68,11 @@ class TextLine {
   double width_ = 0;
 };
 
+// Strokes the one-pixel edge just inside `rect` as a one-pixel pen along its middle does, where
+// `rect` lies on whole pixels and the brush is one opaque colour; otherwise paints nothing and
+// returns false.
+bool PaintEdgeOnPixels(QPainter& painter, const QRectF& rect, const QBrush& brush);
+
 // Strokes a one-pixel edge just inside `outline`, unless the code is invisible.
 void PaintEdge(QPainter& painter, const Outline& outline, int64_t edgeColor);
 
