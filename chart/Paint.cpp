@@ -265,12 +265,69 @@ bool PaintEdgeOnPixels(QPainter& painter, const QRectF& rect, const QBrush& brus
   return true;
 }
 
+namespace {
+
+// PaintEdge's stroke of an outline whose corners are all round, with whole radii, on whole
+// pixels and in one opaque colour: the straight sides lie on whole pixels, between corners that
+// are stroked alone, each as an open arc. A one-pixel pen draws every piece of a path for itself
+// and a flat end adds nothing, so the corners get the pixels the whole outline gives them (and a
+// corner's last pixels land on a side's, already of the same opaque colour).
+bool PaintRoundedEdgeOnPixels(QPainter& painter, const Outline& outline, const QBrush& brush) {
+  if (brush.style() != Qt::SolidPattern || !brush.isOpaque()) return false;
+  const QTransform& transform = painter.transform();
+  if (transform.type() > QTransform::TxTranslate) return false;
+  if (!Whole(transform.dx()) || !Whole(transform.dy())) return false;
+  const QRectF& o = outline.rect;
+  if (!Whole(o.x()) || !Whole(o.y()) || !Whole(o.width()) || !Whole(o.height())) return false;
+  const QRectF r = o.adjusted(0.5, 0.5, -0.5, -0.5);
+  if (r.width() <= 0 || r.height() <= 0) return false;
+  const double limit = std::min(r.width(), r.height()) / 2;
+  double k[4];
+  for (int i = 0; i < 4; ++i) {
+    const double radius = outline.radii[i];
+    if (!Whole(radius) || radius < 1 || radius - 0.5 > limit) return false;
+    k[i] = radius - 0.5;
+  }
+  painter.fillRect(QRectF(o.left() + outline.radii[0], o.top(),
+                          o.width() - outline.radii[0] - outline.radii[1], 1),
+                   brush);
+  painter.fillRect(QRectF(o.right() - 1, o.top() + outline.radii[1], 1,
+                          o.height() - outline.radii[1] - outline.radii[2]),
+                   brush);
+  painter.fillRect(QRectF(o.left() + outline.radii[3], o.bottom() - 1,
+                          o.width() - outline.radii[3] - outline.radii[2], 1),
+                   brush);
+  painter.fillRect(QRectF(o.left(), o.top() + outline.radii[0], 1,
+                          o.height() - outline.radii[0] - outline.radii[3]),
+                   brush);
+  const QRectF arcs[4] = {
+      QRectF(r.left(), r.top(), 2 * k[0], 2 * k[0]),
+      QRectF(r.right() - 2 * k[1], r.top(), 2 * k[1], 2 * k[1]),
+      QRectF(r.right() - 2 * k[2], r.bottom() - 2 * k[2], 2 * k[2], 2 * k[2]),
+      QRectF(r.left(), r.bottom() - 2 * k[3], 2 * k[3], 2 * k[3]),
+  };
+  // The outline runs clockwise from the top left; each corner the same way.
+  const double starts[4] = {180, 90, 0, 270};
+  QPainterPath corners;
+  for (int i = 0; i < 4; ++i) {
+    corners.arcMoveTo(arcs[i], starts[i]);
+    corners.arcTo(arcs[i], starts[i], -90);
+  }
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(brush, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  painter.drawPath(corners);
+  return true;
+}
+
+}  // namespace
+
 void PaintEdge(QPainter& painter, const Outline& outline, int64_t edgeColor) {
   if (IsInvisible(edgeColor)) return;
   const QBrush brush = BrushOf(edgeColor, outline.rect);
   const bool square = std::all_of(std::begin(outline.radii), std::end(outline.radii),
                                   [](double radius) { return radius <= 0.5; });
   if (square && PaintEdgeOnPixels(painter, outline.rect, brush)) return;
+  if (!square && PaintRoundedEdgeOnPixels(painter, outline, brush)) return;
   painter.setBrush(Qt::NoBrush);
   painter.setPen(QPen(brush, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
   painter.drawPath(outline.Path(0.5));
