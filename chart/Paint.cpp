@@ -173,6 +173,83 @@ bool OnPixelGrid(const QPainter& painter, const Outline& outline, double width) 
 
 }  // namespace
 
+namespace {
+
+// PaintBevel's two strokes of an outline whose corners are all round, with whole radii larger
+// than half the width, on whole pixels. Each side's straight part lies on whole pixels and is
+// painted as a rectangle; each stroke's corners are stroked alone with the same pen, from a
+// pixel along the side before the corner to a pixel after it. Those pixels of the sides are
+// covered whole either way, and a pen fills one path as one shape, so the corners come out as
+// the whole stroke paints them.
+bool PaintRoundedBevelOnPixels(QPainter& painter, const Outline& outline, double width,
+                               const QColor& first, const QColor& second) {
+  if (width < 2 || !Whole(width / 2)) return false;
+  const QTransform& transform = painter.transform();
+  if (transform.type() > QTransform::TxTranslate) return false;
+  if (!Whole(transform.dx()) || !Whole(transform.dy())) return false;
+  const QRectF& o = outline.rect;
+  if (!Whole(o.x()) || !Whole(o.y()) || !Whole(o.width()) || !Whole(o.height())) return false;
+  const double half = width / 2;
+  const QRectF r = o.adjusted(half, half, -half, -half);
+  if (r.width() <= 0 || r.height() <= 0) return false;
+  const double limit = std::min(r.width(), r.height()) / 2;
+  const double* radii = outline.radii;
+  double k[4];
+  for (int i = 0; i < 4; ++i) {
+    if (!Whole(radii[i]) || radii[i] - half <= 0 || radii[i] - half > limit) return false;
+    k[i] = radii[i] - half;
+  }
+  // Room on each side for a pixel before and after the corners, and the square cap beyond.
+  constexpr double kStep = 1;
+  if (o.width() - radii[0] - radii[1] < 2 * (kStep + width) ||
+      o.width() - radii[3] - radii[2] < 2 * (kStep + width) ||
+      o.height() - radii[0] - radii[3] < 2 * (kStep + width) ||
+      o.height() - radii[1] - radii[2] < 2 * (kStep + width)) {
+    return false;
+  }
+  const QRectF tl(r.left(), r.top(), 2 * k[0], 2 * k[0]);
+  const QRectF tr(r.right() - 2 * k[1], r.top(), 2 * k[1], 2 * k[1]);
+  const QRectF br(r.right() - 2 * k[2], r.bottom() - 2 * k[2], 2 * k[2], 2 * k[2]);
+  const QRectF bl(r.left(), r.bottom() - 2 * k[3], 2 * k[3], 2 * k[3]);
+  // Where the straight part of each side begins and ends along it.
+  const double topFrom = o.left() + radii[0], topTo = o.right() - radii[1];
+  const double rightFrom = o.top() + radii[1], rightTo = o.bottom() - radii[2];
+  const double bottomFrom = o.left() + radii[3], bottomTo = o.right() - radii[2];
+  const double leftFrom = o.top() + radii[0], leftTo = o.bottom() - radii[3];
+
+  painter.setBrush(Qt::NoBrush);
+  painter.fillRect(QRectF(o.left(), leftFrom, width, leftTo - leftFrom), first);
+  painter.fillRect(QRectF(topFrom, o.top(), topTo - topFrom, width), first);
+  QPainterPath firstCorners;
+  firstCorners.arcMoveTo(bl, 225);
+  firstCorners.arcTo(bl, 225, -45);
+  firstCorners.lineTo(r.left(), leftTo - kStep);
+  firstCorners.moveTo(r.left(), leftFrom + kStep);
+  firstCorners.arcTo(tl, 180, -90);
+  firstCorners.lineTo(topFrom + kStep, r.top());
+  firstCorners.moveTo(topTo - kStep, r.top());
+  firstCorners.arcTo(tr, 90, -45);
+  painter.setPen(QPen(first, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter.drawPath(firstCorners);
+
+  painter.fillRect(QRectF(o.right() - width, rightFrom, width, rightTo - rightFrom), second);
+  painter.fillRect(QRectF(bottomFrom, o.bottom() - width, bottomTo - bottomFrom, width), second);
+  QPainterPath secondCorners;
+  secondCorners.arcMoveTo(tr, 45);
+  secondCorners.arcTo(tr, 45, -45);
+  secondCorners.lineTo(r.right(), rightFrom + kStep);
+  secondCorners.moveTo(r.right(), rightTo - kStep);
+  secondCorners.arcTo(br, 0, -90);
+  secondCorners.lineTo(bottomTo - kStep, r.bottom());
+  secondCorners.moveTo(bottomFrom + kStep, r.bottom());
+  secondCorners.arcTo(bl, 270, -45);
+  painter.setPen(QPen(second, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  painter.drawPath(secondCorners);
+  return true;
+}
+
+}  // namespace
+
 void PaintBevel(QPainter& painter, const Outline& outline, int64_t raisedEffect) {
   if (raisedEffect == 0) return;
   const double width = double(std::min<int64_t>(std::abs(raisedEffect), 64));
@@ -191,6 +268,10 @@ void PaintBevel(QPainter& painter, const Outline& outline, int64_t raisedEffect)
                      second);
     painter.fillRect(QRectF(r.left() + width / 2, r.bottom() - width, r.width() - width / 2, width),
                      second);
+    return;
+  }
+  if (PaintRoundedBevelOnPixels(painter, outline, width, raisedEffect > 0 ? light : dark,
+                                raisedEffect > 0 ? dark : light)) {
     return;
   }
   const auto [topLeft, bottomRight] = Halves(outline, width / 2);
