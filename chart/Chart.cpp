@@ -198,11 +198,7 @@ PicturePtr CDBaseChartMBS::makeChartPicture() {
   // Whatever lies outside the rounded corners takes the exterior colour; painting it last
   // spares clipping everything before to the frame.
   if (rounded_ && !IsInvisible(extColor_)) {
-    QPainterPath outside;
-    outside.addRect(frame.rect);
-    outside.addPath(frame.Path());
-    outside.setFillRule(Qt::OddEvenFill);
-    painter.fillPath(outside, BrushOf(extColor_, frame.rect));
+    painter.fillPath(frame.Corners(), BrushOf(extColor_, frame.rect));
   }
   PaintEdge(painter, frame, edgeColor_);
   // The bevel lies inside the edge line.

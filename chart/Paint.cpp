@@ -98,6 +98,44 @@ QPainterPath Outline::Path(double inset) const {
   return path;
 }
 
+QPainterPath Outline::Corners() const {
+  // The same arcs as Path()'s, each closed through its corner of `rect`: no more than the
+  // corners to fill, where the rectangle less the whole outline would have the fill run along
+  // every side for nothing.
+  const QRectF& r = rect;
+  QPainterPath path;
+  if (r.width() <= 0 || r.height() <= 0) return path;
+  const double limit = std::min(r.width(), r.height()) / 2;
+  double k[4];
+  for (int i = 0; i < 4; ++i) k[i] = std::clamp(radii[i], 0.0, limit);
+  if (k[1] > 0) {
+    path.moveTo(r.right() - k[1], r.top());
+    path.arcTo(r.right() - 2 * k[1], r.top(), 2 * k[1], 2 * k[1], 90, -90);
+    path.lineTo(r.topRight());
+    path.closeSubpath();
+  }
+  if (k[2] > 0) {
+    path.moveTo(r.right(), r.bottom() - k[2]);
+    path.arcTo(r.right() - 2 * k[2], r.bottom() - 2 * k[2], 2 * k[2], 2 * k[2], 0, -90);
+    path.lineTo(r.bottomRight());
+    path.closeSubpath();
+  }
+  if (k[3] > 0) {
+    path.moveTo(r.left() + k[3], r.bottom());
+    path.arcTo(r.left(), r.bottom() - 2 * k[3], 2 * k[3], 2 * k[3], 270, -90);
+    path.lineTo(r.bottomLeft());
+    path.closeSubpath();
+  }
+  if (k[0] > 0) {
+    path.moveTo(r.left(), r.top() + k[0]);
+    path.arcTo(r.left(), r.top(), 2 * k[0], 2 * k[0], 180, -90);
+    path.lineTo(r.topLeft());
+    path.closeSubpath();
+  }
+  path.setFillRule(Qt::OddEvenFill);
+  return path;
+}
+
 Outline Outline::Inset(double inset) const {
   Outline o{rect.adjusted(inset, inset, -inset, -inset), {}};
   for (int i = 0; i < 4; ++i) o.radii[i] = std::max(0.0, radii[i] - inset);

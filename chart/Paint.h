@@ -34,6 +34,8 @@ struct Outline {
   // The outline moved `inset` pixels inwards.
   QPainterPath Path(double inset = 0) const;
   Outline Inset(double inset) const;
+  // What lies inside `rect` but outside the outline: the area beyond each round corner's arc.
+  QPainterPath Corners() const;
 };
 
 // Paints a bevel of |raisedEffect| pixels just inside `outline`: light on the top and left and
