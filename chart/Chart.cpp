@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <deque>
@@ -175,7 +176,17 @@ std::string CDBaseChartMBS::formatValue(double value, const std::string& formats
 }
 
 PicturePtr CDBaseChartMBS::makeChartPicture() {
-  auto picture = std::make_shared<Picture>(width_, height_);
+  // An opaque background covers every pixel, so the picture's own clearing to transparent
+  // would only be painted over.
+  const QRectF whole(0, 0, double(width_), double(height_));
+  PicturePtr picture;
+  if (width_ > 0 && height_ > 0 && width_ <= INT_MAX && height_ <= INT_MAX &&
+      !IsInvisible(bgColor_) && BrushOf(bgColor_, whole).isOpaque()) {
+    QImage uncleared(int(width_), int(height_), QImage::Format_ARGB32_Premultiplied);
+    if (!uncleared.isNull()) picture = std::make_shared<Picture>(std::move(uncleared));
+  }
+  // Any other size or background, or a picture too large to allocate, as the picture makes it.
+  if (!picture) picture = std::make_shared<Picture>(width_, height_);
   QImage& image = picture->Image();
   if (image.isNull()) return picture;
 
