@@ -2,8 +2,9 @@
 // framework's plain-PNG decoder ("new") or, as before it, through Qt's decoder and scaling
 // ("old"), the two interleaved (bench/Paired.h). Measured through the program's own paint
 // handlers at their canvas sizes, the meter renderer per kind, and one whole tick with the
-// repaints it causes for each synchroscope style. tools/bench_table.py runs this and prints
-// one table.
+// repaints it causes for each synchroscope style. The meter renderer's cases run the drawing as
+// it was before it was made faster ("old", bench/before/) beside the one in chart/ ("new").
+// tools/bench_table.py runs this and prints one table.
 //
 // Names are "group:case", which the table script reads.
 
@@ -20,6 +21,7 @@
 #include "app/Kembit.h"
 #include "app/Startup.h"
 #include "bench/Paired.h"
+#include "bench/before/MeterRenderBefore.h"
 #include "framework/Application.h"
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
@@ -139,12 +141,21 @@ void RegisterAll() {
                {7, 60.2, "Hz bar 60"}};
   for (const auto& k : kinds) {
     const std::string name = "render:Render kind " + std::to_string(k.kind) + " (" + k.what + ")";
-    benchmark::RegisterBenchmark(name.c_str(), [k](benchmark::State& state) {
-      for (auto _ : state) {
-        PicturePtr picture = window->Render(k.kind, k.value);
-        benchmark::DoNotOptimize(picture);
-      }
-    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(
+        name.c_str(),
+        [k](benchmark::State& state) {
+          RunPaired(state, {{"old",
+                             [&] {
+                               PicturePtr picture = before::RenderMeter(k.kind, k.value);
+                               benchmark::DoNotOptimize(picture);
+                             }},
+                            {"new", [&] {
+                               PicturePtr picture = window->Render(k.kind, k.value);
+                               benchmark::DoNotOptimize(picture);
+                             }}});
+        })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
   }
   for (int64_t style : {1, 2, 3}) {
     const std::string name =

@@ -2,10 +2,11 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QStaticText>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
+#include <deque>
 
 #include "chart/Paint.h"
 
@@ -70,20 +71,14 @@ void CDTextBoxMBS::PaintAt(QPainter& painter, QPointF anchor, int64_t alignment)
   const QFont font = FontFor(font_, fontsize_);
   const QFontMetricsF metrics(font);
   const QString text = QString::fromStdString(text_);
-  std::vector<QStaticText> lines;
-  const auto addLine = [&](const QString& line) {
-    QStaticText prepared(line);
-    prepared.setTextFormat(Qt::PlainText);
-    prepared.prepare(QTransform(), font);
-    lines.push_back(prepared);
-  };
+  std::deque<TextLine> lines;
   if (vertical_) {
-    for (const QChar ch : text) addLine(QString(ch));
+    for (const QChar ch : text) lines.emplace_back(QString(ch), font);
   } else {
-    addLine(text);
+    lines.emplace_back(text, font);
   }
   double textWidth = 0;
-  for (const QStaticText& line : lines) textWidth = std::max(textWidth, line.size().width());
+  for (const TextLine& line : lines) textWidth = std::max(textWidth, line.Width());
   const double lineHeight = metrics.ascent() + metrics.descent();
   const QSizeF box(textWidth + 2 * kTextMarginX,
                    lineHeight * double(lines.size()) + 2 * kTextMarginY);
@@ -108,9 +103,9 @@ void CDTextBoxMBS::PaintAt(QPainter& painter, QPointF anchor, int64_t alignment)
     painter.setFont(font);
     painter.setPen(ColorOf(fontcolor_));
     double top = rect.top() + kTextMarginY;
-    for (const QStaticText& line : lines) {
-      const double x = rect.left() + kTextMarginX + (textWidth - line.size().width()) / 2;
-      painter.drawStaticText(QPointF(x, top), line);
+    for (const TextLine& line : lines) {
+      const double x = rect.left() + kTextMarginX + (textWidth - line.Width()) / 2;
+      line.Draw(painter, QPointF(x, top));
       top += lineHeight;
     }
   }
@@ -181,7 +176,17 @@ std::string CDBaseChartMBS::formatValue(double value, const std::string& formats
 }
 
 PicturePtr CDBaseChartMBS::makeChartPicture() {
-  auto picture = std::make_shared<Picture>(width_, height_);
+  // An opaque background covers every pixel, so the picture's own clearing to transparent
+  // would only be painted over.
+  const QRectF whole(0, 0, double(width_), double(height_));
+  PicturePtr picture;
+  if (width_ > 0 && height_ > 0 && width_ <= INT_MAX && height_ <= INT_MAX &&
+      !IsInvisible(bgColor_) && BrushOf(bgColor_, whole).isOpaque()) {
+    QImage uncleared(int(width_), int(height_), QImage::Format_ARGB32_Premultiplied);
+    if (!uncleared.isNull()) picture = std::make_shared<Picture>(std::move(uncleared));
+  }
+  // Any other size or background, or a picture too large to allocate, as the picture makes it.
+  if (!picture) picture = std::make_shared<Picture>(width_, height_);
   QImage& image = picture->Image();
   if (image.isNull()) return picture;
 
@@ -204,11 +209,7 @@ PicturePtr CDBaseChartMBS::makeChartPicture() {
   // Whatever lies outside the rounded corners takes the exterior colour; painting it last
   // spares clipping everything before to the frame.
   if (rounded_ && !IsInvisible(extColor_)) {
-    QPainterPath outside;
-    outside.addRect(frame.rect);
-    outside.addPath(frame.Path());
-    outside.setFillRule(Qt::OddEvenFill);
-    painter.fillPath(outside, BrushOf(extColor_, frame.rect));
+    painter.fillPath(frame.Corners(), BrushOf(extColor_, frame.rect));
   }
   PaintEdge(painter, frame, edgeColor_);
   // The bevel lies inside the edge line.

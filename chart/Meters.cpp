@@ -2,7 +2,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPolygonF>
-#include <QStaticText>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -108,19 +107,15 @@ void FillShape(QPainter& painter, const QPainterPath& shape, int64_t fill, int64
 
 // A scale label, laid out once however often it is drawn.
 struct Label {
-  QStaticText text;
+  Label(const QFont& font, const QFontMetricsF& metrics, const std::string& text)
+      : text(QString::fromStdString(text), font),
+        size(this->text.Width(), metrics.ascent() + metrics.descent()) {}
+  TextLine text;
   QSizeF size;
 };
 
-Label MeasureLabel(const QFont& font, const QFontMetricsF& metrics, const std::string& text) {
-  QStaticText prepared(QString::fromStdString(text));
-  prepared.setTextFormat(Qt::PlainText);
-  prepared.prepare(QTransform(), font);
-  return Label{prepared, QSizeF(prepared.size().width(), metrics.ascent() + metrics.descent())};
-}
-
 void DrawLabel(QPainter& painter, const Label& label, QPointF topLeft) {
-  painter.drawStaticText(topLeft, label.text);
+  label.text.Draw(painter, topLeft);
 }
 
 }  // namespace
@@ -323,7 +318,7 @@ void CDAngularMeterMBS::PaintOverlay(QPainter& painter) const {
   for (const Tick& tick : DialTicks()) {
     if (tick.level != TickLevel::kMajor) continue;
     const double a = AngleOf(tick.value);
-    const Label label = MeasureLabel(font, metrics, ScaleLabel(tick.value));
+    const Label label(font, metrics, ScaleLabel(tick.value));
     const double rad = a * std::numbers::pi / 180.0;
     const double reach = std::abs(std::sin(rad)) * label.size.width() / 2 +
                          std::abs(std::cos(rad)) * label.size.height() / 2;
@@ -448,8 +443,12 @@ void CDLinearMeterMBS::PaintScale(QPainter& painter) const {
   const QColor line = ColorOf(kLineColor);
   painter.setBrush(Qt::NoBrush);
   // The bar's outline, heavier on the scale's side.
-  painter.setPen(QPen(QColor(128, 128, 128), 1.0));
-  painter.drawRect(bar.adjusted(0.5, 0.5, -0.5, -0.5));
+  const QColor outline(128, 128, 128);
+  if (!PaintEdgeOnPixels(painter, bar, outline)) {
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(outline, 1.0));
+    painter.drawRect(bar.adjusted(0.5, 0.5, -0.5, -0.5));
+  }
   if (axisWidth_ > 0) {
     const double length = frame.along.x() != 0 ? bar.width() : bar.height();
     painter.setPen(QPen(line, PenWidth(axisWidth_), Qt::SolidLine, Qt::FlatCap));
@@ -475,7 +474,7 @@ void CDLinearMeterMBS::PaintScale(QPainter& painter) const {
       painter.drawLine(from, from - frame.outward * length);
     }
     if (tick.level != TickLevel::kMajor) continue;
-    const Label label = MeasureLabel(font, metrics, ScaleLabel(tick.value));
+    const Label label(font, metrics, ScaleLabel(tick.value));
     // The label's near side touches the gap, centred on the tick.
     const QPointF half(label.size.width() / 2, label.size.height() / 2);
     const QPointF toCentre(frame.outward.x() * half.x(), frame.outward.y() * half.y());

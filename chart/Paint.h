@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QPainterPath>
 #include <QRectF>
+#include <QString>
+#include <QTextLayout>
 #include <cstdint>
 
 class QPainter;
@@ -32,6 +34,8 @@ struct Outline {
   // The outline moved `inset` pixels inwards.
   QPainterPath Path(double inset = 0) const;
   Outline Inset(double inset) const;
+  // What lies inside `rect` but outside the outline: the area beyond each round corner's arc.
+  QPainterPath Corners() const;
 };
 
 // Paints a bevel of |raisedEffect| pixels just inside `outline`: light on the top and left and
@@ -49,6 +53,27 @@ class SavedPainter {
  private:
   QPainter& painter_;
 };
+
+// One line of plain text, laid out once and drawn from its top left corner: the glyphs a
+// QStaticText would place, without the recording painter that QStaticText lays them out with.
+class TextLine {
+ public:
+  TextLine(const QString& text, const QFont& font);
+  TextLine(const TextLine&) = delete;
+  TextLine& operator=(const TextLine&) = delete;
+
+  double Width() const { return width_; }
+  void Draw(QPainter& painter, QPointF topLeft) const;
+
+ private:
+  QTextLayout layout_;
+  double width_ = 0;
+};
+
+// Strokes the one-pixel edge just inside `rect` as a one-pixel pen along its middle does, where
+// `rect` lies on whole pixels and the brush is one opaque colour; otherwise paints nothing and
+// returns false.
+bool PaintEdgeOnPixels(QPainter& painter, const QRectF& rect, const QBrush& brush);
 
 // Strokes a one-pixel edge just inside `outline`, unless the code is invisible.
 void PaintEdge(QPainter& painter, const Outline& outline, int64_t edgeColor);

@@ -89,7 +89,8 @@ def main():
 
     paint = run(args, "paint_paths_bench")
     print()
-    print(f"Paint handlers and ticks, Qt's decoder (old) and the framework's (new); medians of "
+    print(f"Paint handlers and ticks, Qt's decoder (old) and the framework's (new); meter "
+          f"renders, the drawing kept in bench/before/ (old) and chart/'s (new); medians of "
           f"paired runs, wall time, load average {load(paint)}")
     header = f"{'case':<70} {'runs':>5} {'old ms':>8} {'new ms':>8} {'old/new':>8}  target"
     print(header)
