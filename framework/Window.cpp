@@ -370,6 +370,9 @@ void Window::SetBackgroundColor(Color v) {
 }
 
 void Window::SetMenuBarVisible(bool v) {
+  // A window's set names its bar as shown, which it already is: building the bar again would
+  // repeat the costliest step of opening the window for nothing.
+  if (v == menuBarVisible_) return;
   menuBarVisible_ = v;
   BuildQtMenuBar();
 }

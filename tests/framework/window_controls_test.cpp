@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTest>
 
@@ -100,6 +101,35 @@ TEST(Window, ContentAreaIsTheSetSizeBelowTheMenuBar) {
   EXPECT_EQ(window->ContentWidget()->size(), QSize(400, 300));
   ASSERT_NE(window->QtMenuBar(), nullptr);
   EXPECT_GE(window->ContentWidget()->y(), window->QtMenuBar()->height());
+}
+
+TEST(Window, MenuBarVisibleHidesAndShowsTheBarAndKeepsTheBarItAlreadyShows) {
+  auto bar = std::make_shared<MenuBar>();
+  auto file = std::make_shared<MenuItem>();
+  file->SetName("FileMenu");
+  file->SetText("&File");
+  bar->AddMenu(file);
+  auto window = Build();
+  window->SetMenuBar(bar);
+  const QPointer<QMenuBar> built = window->QtMenuBar();
+  ASSERT_NE(built, nullptr);
+
+  // A window's set names the bar as shown: the bar on screen stays as it is.
+  window->SetMenuBarVisible(true);
+  EXPECT_FALSE(built.isNull());
+  EXPECT_EQ(window->QtMenuBar(), built.data());
+
+  window->SetMenuBarVisible(false);
+  EXPECT_EQ(window->QtMenuBar(), nullptr);
+  window->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window->TopWidget()));
+  EXPECT_EQ(window->ContentWidget()->y(), 0);
+
+  window->SetMenuBarVisible(true);
+  ASSERT_NE(window->QtMenuBar(), nullptr);
+  ASSERT_EQ(window->QtMenuBar()->actions().size(), 1);
+  EXPECT_EQ(window->QtMenuBar()->actions()[0]->text(), "&File");
+  EXPECT_EQ(window->ContentWidget()->size(), QSize(400, 300));
 }
 
 inline constexpr GroupBoxSet kFrame{
