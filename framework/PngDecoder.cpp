@@ -353,6 +353,34 @@ QUORVEL_WIDE_VECTORS void ColumnSums(const uint16_t* whole, uint32_t wholeWeight
   }
 }
 
+#ifdef QUORVEL_AVX2_PREMULTIPLY
+// The same where every weight and every whole-row sum is below 2^15: each product is then one
+// signed 16-bit multiply-add, the top and bottom rows' sharing one.
+__attribute__((target("avx2"))) void ColumnSumsAvx2(const uint16_t* whole, uint32_t wholeWeight,
+                                                    const uint8_t* top, uint32_t topWeight,
+                                                    const uint8_t* bottom, uint32_t bottomWeight,
+                                                    uint32_t* out, size_t n) {
+  const __m256i wholeWeights = _mm256_set1_epi32(int(wholeWeight));
+  const __m256i edgeWeights = _mm256_set1_epi32(int(topWeight | bottomWeight << 16));
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i w =
+        _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(whole + i)));
+    const __m256i t =
+        _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + i)));
+    const __m256i b = _mm256_slli_epi32(
+        _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom + i))), 16);
+    const __m256i sum = _mm256_add_epi32(_mm256_madd_epi16(w, wholeWeights),
+                                         _mm256_madd_epi16(_mm256_or_si256(t, b), edgeWeights));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), sum);
+  }
+  for (; i < n; ++i) {
+    out[i] = uint32_t(whole[i]) * wholeWeight + uint32_t(top[i]) * topWeight +
+             uint32_t(bottom[i]) * bottomWeight;
+  }
+}
+#endif
+
 // Four 32-bit lanes: one pixel's channels (the fourth lane of an RGB pixel is ignored).
 typedef uint32_t Lanes __attribute__((vector_size(16)));
 
@@ -576,6 +604,15 @@ QImage PlainPng::Shrunk(const QRect& source, const QSize& target) const {
   std::vector<uint32_t> sums(span + 8, 0);
   std::vector<uint32_t> totals(size_t(ow) * 4);
 
+  // No weight exceeds oh, and a target row holds fewer than sh / oh + 1 whole rows.
+#ifdef QUORVEL_AVX2_PREMULTIPLY
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  const bool narrowSums = avx2 && oh < 0x8000 && sh / oh < 128;
+  const auto narrowColumnSums = ColumnSumsAvx2;
+#else
+  const bool narrowSums = false;
+  const auto narrowColumnSums = ColumnSums;
+#endif
   // Rows too are counted in units of 1/oh of a source row; target row r ends at (r + 1) * sh.
   uint32_t targetRow = 0;
   uint64_t rowEnd = sh;
@@ -607,8 +644,9 @@ QImage PlainPng::Shrunk(const QRect& source, const QSize& target) const {
       inside = uint32_t(rowEnd - from);
     }
     // The target row is complete.
-    ColumnSums(hasWhole ? whole.data() : noWhole.data(), oh, top, topWeight,
-               across ? across : noRow.data(), inside, sums.data(), span);
+    (narrowSums ? narrowColumnSums : ColumnSums)(hasWhole ? whole.data() : noWhole.data(), oh, top,
+                                                 topWeight, across ? across : noRow.data(), inside,
+                                                 sums.data(), span);
     auto* out = reinterpret_cast<QRgb*>(image.scanLine(int(targetRow)));
     if (channels == 4) {
       RowTotals<4>(sums.data(), columns, ow, totals.data());

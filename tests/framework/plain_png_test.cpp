@@ -229,6 +229,9 @@ TEST(PlainPngDecoder, ShrinkingStraightFromTheRowsMatchesQtWithinALevel) {
       {"to one pixel", 33, 29, 6, {1, 1}},
       {"by less than two, rows wholly inside none", 61, 47, 6, {43, 29}},
       {"across only", 64, 23, 2, {9, 23}},
+      // Sums of whole rows past 2^15, in opaque RGB and in RGBA.
+      {"down by 200", 31, 400, 2, {5, 2}},
+      {"RGBA down by 200", 31, 400, 6, {5, 2}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
