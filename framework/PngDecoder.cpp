@@ -52,6 +52,59 @@ struct DecompressorDeleter {
   void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
 };
 
+constexpr uint32_t kAdlerBase = 65521;
+
+// The checksum of two pieces of data one after the other, from the checksums of each.
+uint32_t CombineAdler32(uint32_t first, uint32_t second, size_t secondSize) {
+  const uint32_t rem = uint32_t(secondSize % kAdlerBase);
+  uint32_t sum1 = first & 0xFFFF;
+  uint32_t sum2 = uint32_t(uint64_t(rem) * sum1 % kAdlerBase);
+  sum1 += (second & 0xFFFF) + kAdlerBase - 1;
+  sum2 += (first >> 16) + (second >> 16) + kAdlerBase - rem;
+  if (sum1 >= kAdlerBase) sum1 -= kAdlerBase;
+  if (sum1 >= kAdlerBase) sum1 -= kAdlerBase;
+  if (sum2 >= 2 * kAdlerBase) sum2 -= 2 * kAdlerBase;
+  if (sum2 >= kAdlerBase) sum2 -= kAdlerBase;
+  return sum1 | sum2 << 16;
+}
+
+// The zlib checksum of freshly inflated data, taken from its end back to its start: the end is
+// still in the processor's cache, and the start, read last, is there for the rows read next.
+uint32_t Adler32Backwards(const uint8_t* data, size_t size) {
+  constexpr size_t kPiece = size_t(64) << 10;
+  uint32_t adler = 1;
+  size_t after = 0;  // bytes already summed
+  for (size_t end = size; end > 0;) {
+    const size_t start = end > kPiece ? end - kPiece : 0;
+    const uint32_t piece = libdeflate_adler32(1, data + start, end - start);
+    adler = after == 0 ? piece : CombineAdler32(piece, adler, after);
+    after += end - start;
+    end = start;
+  }
+  return adler;
+}
+
+// Inflates a zlib stream into exactly `size` bytes, with the same checks as
+// libdeflate_zlib_decompress: the header's method, window and check bits, no preset
+// dictionary, and the checksum after the data.
+libdeflate_result InflateZlib(libdeflate_decompressor* decompressor, const uint8_t* in,
+                              size_t inSize, uint8_t* out, size_t size) {
+  constexpr size_t kHeader = 2, kFooter = 4;
+  if (inSize < kHeader + kFooter) return LIBDEFLATE_BAD_DATA;
+  const uint32_t header = uint32_t(in[0]) << 8 | in[1];
+  if (header % 31 != 0 || (header >> 8 & 0xF) != 8 || header >> 12 > 7 || (header >> 5 & 1)) {
+    return LIBDEFLATE_BAD_DATA;
+  }
+  size_t used = 0;
+  const libdeflate_result result = libdeflate_deflate_decompress_ex(
+      decompressor, in + kHeader, inSize - kHeader - kFooter, out, size, &used, nullptr);
+  if (result != LIBDEFLATE_SUCCESS) return result;
+  if (Adler32Backwards(out, size) != ReadBigEndian(in + kHeader + used)) {
+    return LIBDEFLATE_BAD_DATA;
+  }
+  return LIBDEFLATE_SUCCESS;
+}
+
 int Paeth(int a, int b, int c) {
   const int p = a + b - c;
   const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
@@ -223,6 +276,72 @@ QUORVEL_WIDE_VECTORS void AddWhole(uint16_t* sum, const uint8_t* row, size_t n) 
   for (size_t i = 0; i < n; ++i) sum[i] = uint16_t(sum[i] + row[i]);
 }
 
+#ifdef QUORVEL_AVX2_PREMULTIPLY
+// SetWhole or AddWhole of a row of RGBA pixels premultiplied, without writing the premultiplied
+// row anywhere: eight pixels wholly clear add nothing, wholly opaque ones are added as they are,
+// the others are premultiplied in their 16-bit lanes on the way.
+__attribute__((target("avx2"))) void AddPremultipliedAvx2(uint16_t* sum, const uint8_t* row,
+                                                          size_t pixels, bool set) {
+  const __m256i alpha = _mm256_set1_epi32(int(0xFF000000u));
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i half = _mm256_set1_epi16(0x80);
+  // Each pixel's alpha into its four 16-bit lanes.
+  const __m256i alphas = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6,
+                                          7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
+  size_t i = 0;
+  for (; i + 8 <= pixels; i += 8) {
+    const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + 4 * i));
+    auto* to = reinterpret_cast<__m256i*>(sum + 4 * i);
+    if (_mm256_testz_si256(p, alpha)) {
+      if (set) {
+        _mm256_storeu_si256(to, zero);
+        _mm256_storeu_si256(to + 1, zero);
+      }
+      continue;
+    }
+    __m256i lanes[2] = {_mm256_cvtepu8_epi16(_mm256_castsi256_si128(p)),
+                        _mm256_cvtepu8_epi16(_mm256_extracti128_si256(p, 1))};
+    if (!_mm256_testc_si256(p, alpha)) {
+      for (__m256i& c : lanes) {
+        __m256i t = _mm256_mullo_epi16(c, _mm256_shuffle_epi8(c, alphas));
+        t = _mm256_add_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), half);
+        c = _mm256_blend_epi16(_mm256_srli_epi16(t, 8), c, 0x88);
+      }
+    }
+    if (!set) {
+      lanes[0] = _mm256_add_epi16(lanes[0], _mm256_loadu_si256(to));
+      lanes[1] = _mm256_add_epi16(lanes[1], _mm256_loadu_si256(to + 1));
+    }
+    _mm256_storeu_si256(to, lanes[0]);
+    _mm256_storeu_si256(to + 1, lanes[1]);
+  }
+  for (; i < pixels; ++i) {
+    uint32_t p;
+    std::memcpy(&p, row + 4 * i, 4);
+    Premultiply(p);
+    for (size_t k = 0; k < 4; ++k) {
+      const uint16_t level = uint16_t(p >> (8 * k) & 0xFF);
+      sum[4 * i + k] = set ? level : uint16_t(sum[4 * i + k] + level);
+    }
+  }
+}
+#endif
+
+// SetWhole (or AddWhole) of a row of RGBA pixels premultiplied; `scratch` holds a row.
+void AddPremultiplied(uint16_t* sum, const uint8_t* row, uint8_t* scratch, size_t pixels,
+                      bool set) {
+#ifdef QUORVEL_AVX2_PREMULTIPLY
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2) return AddPremultipliedAvx2(sum, row, pixels, set);
+#endif
+  PremultiplyRowPlain(row, scratch, pixels);
+  if (set) {
+    SetWhole(sum, scratch, pixels * 4);
+  } else {
+    AddWhole(sum, scratch, pixels * 4);
+  }
+}
+
 // The column sums of a finished target row: its whole rows, and the parts of the rows lying
 // across its top and bottom edges, each by its weight.
 QUORVEL_WIDE_VECTORS void ColumnSums(const uint16_t* whole, uint32_t wholeWeight,
@@ -233,6 +352,34 @@ QUORVEL_WIDE_VECTORS void ColumnSums(const uint16_t* whole, uint32_t wholeWeight
              uint32_t(bottom[i]) * bottomWeight;
   }
 }
+
+#ifdef QUORVEL_AVX2_PREMULTIPLY
+// The same where every weight and every whole-row sum is below 2^15: each product is then one
+// signed 16-bit multiply-add, the top and bottom rows' sharing one.
+__attribute__((target("avx2"))) void ColumnSumsAvx2(const uint16_t* whole, uint32_t wholeWeight,
+                                                    const uint8_t* top, uint32_t topWeight,
+                                                    const uint8_t* bottom, uint32_t bottomWeight,
+                                                    uint32_t* out, size_t n) {
+  const __m256i wholeWeights = _mm256_set1_epi32(int(wholeWeight));
+  const __m256i edgeWeights = _mm256_set1_epi32(int(topWeight | bottomWeight << 16));
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i w =
+        _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(whole + i)));
+    const __m256i t =
+        _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + i)));
+    const __m256i b = _mm256_slli_epi32(
+        _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom + i))), 16);
+    const __m256i sum = _mm256_add_epi32(_mm256_madd_epi16(w, wholeWeights),
+                                         _mm256_madd_epi16(_mm256_or_si256(t, b), edgeWeights));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), sum);
+  }
+  for (; i < n; ++i) {
+    out[i] = uint32_t(whole[i]) * wholeWeight + uint32_t(top[i]) * topWeight +
+             uint32_t(bottom[i]) * bottomWeight;
+  }
+}
+#endif
 
 // Four 32-bit lanes: one pixel's channels (the fourth lane of an RGB pixel is ignored).
 typedef uint32_t Lanes __attribute__((vector_size(16)));
@@ -371,8 +518,9 @@ PlainPng::PlainPng(std::string_view file, const PngLayout& layout) {
   rows_.reset(new uint8_t[total]);
   // Without a place to report the size, inflating fails unless it gives exactly `total` bytes;
   // the zlib checksum is checked too.
-  const libdeflate_result result = libdeflate_zlib_decompress(
-      decompressor.get(), stream, layout.dataSize, rows_.get(), total, nullptr);
+  const libdeflate_result result =
+      InflateZlib(decompressor.get(), reinterpret_cast<const uint8_t*>(stream), layout.dataSize,
+                  rows_.get(), total);
   if (result == LIBDEFLATE_SHORT_OUTPUT) Fail("image data too short");
   if (result == LIBDEFLATE_INSUFFICIENT_SPACE) Fail("image data too long");
   if (result != LIBDEFLATE_SUCCESS) Fail("damaged image data");
@@ -451,11 +599,20 @@ QImage PlainPng::Shrunk(const QRect& source, const QSize& target) const {
   const uint8_t* top = noRow.data();
   uint32_t topWeight = 0;
   uint8_t* bottom = edgeA.data();
-  std::vector<uint8_t> premultiplied(channels == 4 ? span : 0);
+  std::vector<uint8_t> scratch(channels == 4 ? span : 0);
   // Spare elements for the lanes read past the last pixel.
   std::vector<uint32_t> sums(span + 8, 0);
   std::vector<uint32_t> totals(size_t(ow) * 4);
 
+  // No weight exceeds oh, and a target row holds fewer than sh / oh + 1 whole rows.
+#ifdef QUORVEL_AVX2_PREMULTIPLY
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  const bool narrowSums = avx2 && oh < 0x8000 && sh / oh < 128;
+  const auto narrowColumnSums = ColumnSumsAvx2;
+#else
+  const bool narrowSums = false;
+  const auto narrowColumnSums = ColumnSums;
+#endif
   // Rows too are counted in units of 1/oh of a source row; target row r ends at (r + 1) * sh.
   uint32_t targetRow = 0;
   uint64_t rowEnd = sh;
@@ -464,29 +621,32 @@ QImage PlainPng::Shrunk(const QRect& source, const QSize& target) const {
   ForEachRow(source.bottom(), [&](int y, const uint8_t* row) {
     if (y < firstRow) return;
     row += left;
-    if (channels == 4) {
-      PremultiplyRow(row, premultiplied.data(), sw);
-      row = premultiplied.data();
-    }
     const uint64_t from = uint64_t(y - firstRow) * oh, to = from + oh;
     const uint8_t* across = nullptr;
     uint32_t inside = 0;
     if (to <= rowEnd) {
-      if (hasWhole) {
+      if (channels == 4) {
+        AddPremultiplied(whole.data(), row, scratch.data(), sw, !hasWhole);
+      } else if (hasWhole) {
         AddWhole(whole.data(), row, span);
       } else {
         SetWhole(whole.data(), row, span);
-        hasWhole = true;
       }
+      hasWhole = true;
       if (to < rowEnd) return;
     } else {
-      std::memcpy(bottom, row, span);
+      if (channels == 4) {
+        PremultiplyRow(row, bottom, sw);
+      } else {
+        std::memcpy(bottom, row, span);
+      }
       across = bottom;
       inside = uint32_t(rowEnd - from);
     }
     // The target row is complete.
-    ColumnSums(hasWhole ? whole.data() : noWhole.data(), oh, top, topWeight,
-               across ? across : noRow.data(), inside, sums.data(), span);
+    (narrowSums ? narrowColumnSums : ColumnSums)(hasWhole ? whole.data() : noWhole.data(), oh, top,
+                                                 topWeight, across ? across : noRow.data(), inside,
+                                                 sums.data(), span);
     auto* out = reinterpret_cast<QRgb*>(image.scanLine(int(targetRow)));
     if (channels == 4) {
       RowTotals<4>(sums.data(), columns, ow, totals.data());

@@ -189,6 +189,12 @@ TEST(PlainPngDecoder, WellFormedFilesDecodeToQtsPixels) {
          p.height = 1;
        }),
        true},
+      // Its checksum is taken in pieces, the last first.
+      {"rows of more than 64 KB", Build([&](PngParts& p) {
+         p.width = 211;
+         p.height = 97;
+       }),
+       true},
       {"a text chunk",
        Build([&](PngParts& p) { p.before = std::vector<std::string>{Chunk("tEXt", text)}; }), true},
       {"a gamma chunk", Build([&](PngParts& p) {
@@ -223,6 +229,9 @@ TEST(PlainPngDecoder, ShrinkingStraightFromTheRowsMatchesQtWithinALevel) {
       {"to one pixel", 33, 29, 6, {1, 1}},
       {"by less than two, rows wholly inside none", 61, 47, 6, {43, 29}},
       {"across only", 64, 23, 2, {9, 23}},
+      // Sums of whole rows past 2^15, in opaque RGB and in RGBA.
+      {"down by 200", 31, 400, 2, {5, 2}},
+      {"RGBA down by 200", 31, 400, 6, {5, 2}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -345,6 +354,20 @@ TEST(PlainPngDecoder, DamagedOrHostileFilesRaiseNilObject) {
   std::string unknownFilter = rows;
   unknownFilter[size_t(3) * (24 * 4 + 1)] = 5;  // row 3
   const std::string tiny = Zlib(std::string(100, '\0'));
+  const auto large = [](PngParts& p) {
+    p.width = 211;
+    p.height = 97;
+  };
+  // A header asking for a preset dictionary, its check bits mended.
+  std::string withDictionary = Zlib(rows);
+  withDictionary[1] = char(uint8_t(withDictionary[1]) | 0x20);
+  withDictionary[1] = char(uint8_t(withDictionary[1]) & 0xE0);
+  withDictionary[1] =
+      char(uint8_t(withDictionary[1]) +
+           (31 - (uint8_t(withDictionary[0]) * 256 + uint8_t(withDictionary[1])) % 31) % 31);
+  std::string notDeflate = Zlib(rows);
+  notDeflate[0] = char(0x79);  // method 9; the check bits still hold
+  notDeflate[1] = char(31 - 0x7900 % 31);
 
   const struct {
     const char* name;
@@ -354,6 +377,10 @@ TEST(PlainPngDecoder, DamagedOrHostileFilesRaiseNilObject) {
       {"truncated before the end chunk", good.substr(0, good.size() - 12)},
       {"a data chunk's CRC fails", badDataCrc},
       {"the zlib checksum fails", WithChunkTail(good, "IDAT", 0x12345678)},
+      {"the zlib checksum of rows over 64 KB fails", WithChunkTail(Build(large), "IDAT", 1)},
+      {"the zlib header asks for a preset dictionary",
+       Build([&](PngParts& p) { p.stream = withDictionary; })},
+      {"the zlib header names another method", Build([&](PngParts& p) { p.stream = notDeflate; })},
       {"the data inflates short of the rows",
        Build([&](PngParts& p) { p.stream = Zlib(rows.substr(0, rows.size() - 1)); })},
       {"the data inflates beyond the rows",
