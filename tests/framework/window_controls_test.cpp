@@ -64,6 +64,16 @@ std::shared_ptr<ProbeWindow> Build(std::function<void(ProbeWindow&)> build = {})
   return window;
 }
 
+// A bar with one menu, "&File".
+std::shared_ptr<MenuBar> FileMenuBar() {
+  auto bar = std::make_shared<MenuBar>();
+  auto file = std::make_shared<MenuItem>();
+  file->SetName("FileMenu");
+  file->SetText("&File");
+  bar->AddMenu(file);
+  return bar;
+}
+
 TEST(Window, ConstructorRunsTheCreationEventsInOrderAndIsFoundWhileBuilt) {
   auto window = Build();
   EXPECT_EQ(window->events, (std::vector<std::string>{"Layout", "CreateControls",
@@ -89,11 +99,7 @@ TEST(Window, FailedConstructionLeavesNoOpenWindow) {
 }
 
 TEST(Window, ContentAreaIsTheSetSizeBelowTheMenuBar) {
-  auto bar = std::make_shared<MenuBar>();
-  auto file = std::make_shared<MenuItem>();
-  file->SetName("FileMenu");
-  file->SetText("&File");
-  bar->AddMenu(file);
+  auto bar = FileMenuBar();
   auto window = Build();
   window->SetMenuBar(bar);
   window->Show();
@@ -104,11 +110,7 @@ TEST(Window, ContentAreaIsTheSetSizeBelowTheMenuBar) {
 }
 
 TEST(Window, MenuBarVisibleHidesAndShowsTheBarAndKeepsTheBarItAlreadyShows) {
-  auto bar = std::make_shared<MenuBar>();
-  auto file = std::make_shared<MenuItem>();
-  file->SetName("FileMenu");
-  file->SetText("&File");
-  bar->AddMenu(file);
+  auto bar = FileMenuBar();
   auto window = Build();
   window->SetMenuBar(bar);
   const QPointer<QMenuBar> built = window->QtMenuBar();
