@@ -431,6 +431,57 @@ void BelowFullSpeed(Trace& t) {
   DriveToTrip(t);
 }
 
+// A speed and the doubles next to it, and a speed a little either side.
+std::vector<double> Around(const std::vector<double>& speeds) {
+  std::vector<double> near;
+  for (double s : speeds)
+    for (double n :
+         {s - 0.001, std::nextafter(s, -INFINITY), s, std::nextafter(s, INFINITY), s + 0.001})
+      near.push_back(n);
+  return near;
+}
+
+// The controller at rest at `speed`: with no error a tick leaves the turbine speed where it is,
+// to the last bit where some double integral holds it there (not every double speed has one).
+void AtRest(MainWindow& w, double speed, const char* mode) {
+  w.TurbMode = mode;
+  w.SP = speed;
+  w.PV = speed;
+  w.error = 0;
+  w.preerror = 0;
+  w.derivative = 0;
+  double integral = 25 * speed;
+  for (int i = 0; i < 1000; ++i) {
+    const double next = (speed + 0.2 * (w.Ki * integral)) - 0.1 * speed;
+    if (next == speed) break;
+    integral = std::nextafter(integral, next < speed ? INFINITY : -INFINITY);
+  }
+  w.integral = integral;
+  w.output = w.Ki * integral;
+}
+
+// Single steps at the speeds where a tick or the DEC guard changes its course: ticks of the
+// run-up ramp from set-points, ticks from turbine speeds at rest (the trip last), DEC presses.
+void Probes(Trace& t, const std::vector<double>& turbineSpeeds,
+            const std::vector<double>& setPoints) {
+  MainWindow& w = *t.w;
+  for (double setPoint : Around(setPoints)) {
+    AtRest(w, setPoint, "RUNUP");
+    t.Tick();
+  }
+  for (double speed : Around(turbineSpeeds)) {
+    for (const char* mode : {"TURNING", "FSNL"}) {
+      AtRest(w, speed, mode);
+      t.Tick();
+    }
+  }
+  for (double speed : Around({2900, 3500})) {
+    w.incomingSpeed = speed;
+    w.TESTdownsp = 0;
+    t.Press("probe DEC", [&] { w.SpeedButtonDOWN_Action(w.SpeedButtonDOWN()); });
+  }
+}
+
 void SelectHz(SettingsWindow& s, int64_t member) {
   s.RadioHZbutton(member)->SetValue(true);
 }
@@ -535,6 +586,17 @@ void Run() {
   });
   t.TickUntil([&] { return RunUpOver(*t.w); }, 400);
   DriveToTrip(t);
+
+  // The thresholds themselves, at 50 Hz and then at 60 Hz.
+  const double nearTarget = double(t.w->RunUpTarget - 20);
+  Probes(t, {40, nearTarget, 2900, 2995, 3300}, {2920, 2950, double(t.w->RunUpTarget)});
+  t.Settings("60 Hz", [](SettingsWindow& s) {
+    SelectHz(s, 1);
+    s.PushButton1_Action(s.PushButton1());
+  });
+  const double nearTarget60 = double(t.w->RunUpTarget - 20);
+  Probes(t, {40, nearTarget60, 3500, 3595, 3960, 3960.0000000000005},
+         {3510, 3550, double(t.w->RunUpTarget)});
 
   ScoreGrid();
 }
