@@ -39,11 +39,13 @@ inline double BusVoltFromEntry(double entry, double busVoltOffSet) {
   return ((entry - 21.0) + 230.0) + busVoltOffSet;
 }
 
-// The meters the panel shows, by the kind number Render draws them from.
+// The meters by the kind number Render draws them from; any other number draws nothing.
 inline constexpr int64_t kSynchroscopeMeter = 1;
 inline constexpr int64_t kVoltageMeter = 2;
 inline constexpr int64_t kFrequencyMeter50Hz = 3;
-inline constexpr int64_t kTapMeter = 6;
+inline constexpr int64_t kTapBarMeter = 4;  // 4 and 5 are drawn, but the panel asks for neither
+inline constexpr int64_t kAmpMeter = 5;
+inline constexpr int64_t kTapDialMeter = 6;
 inline constexpr int64_t kFrequencyMeter60Hz = 7;
 
 // Until the first tick the bus stands at the 50 Hz speed, also on a 60 Hz bus.

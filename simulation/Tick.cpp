@@ -181,7 +181,7 @@ void MainWindow::UpdateTimer_Action(std::shared_ptr<Timer>) {
   RenderDial2(whole);
   Gauge(0)->SetBackdrop(Render(engine::kVoltageMeter, RunningVolt));
   Gauge(2)->SetBackdrop(Render(limits.frequencyMeter, engine::HzOf(runningSpeed)));
-  Gauge(5)->SetBackdrop(Render(engine::kTapMeter, double(TapPos)));
+  Gauge(5)->SetBackdrop(Render(engine::kTapDialMeter, double(TapPos)));
   CanvasGauge()->Refresh(true);
 
   // 14. Overspeed trip.
