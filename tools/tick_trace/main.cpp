@@ -1,7 +1,8 @@
 // Plays a few scripted attempts on the panel tick by tick, calling the handlers directly, and
-// after every step prints all that the model holds and the panel shows; then scores a grid of
-// closings around every threshold of the scoring. Doubles are printed as hex floats and
-// pictures as hashes of their pixels, so two builds that behave alike print the same bytes:
+// after every step prints all that the model holds and the panel shows; then takes single steps
+// across each speed threshold of the tick, and scores a grid of closings around every threshold
+// of the scoring. Doubles are printed as hex floats and pictures as hashes of their pixels, so
+// two builds that behave alike print the same bytes:
 //
 //   quorvel_tick_trace > trace.txt      (no arguments; offscreen, a few seconds)
 //
@@ -9,7 +10,6 @@
 // draws from fresh entropy (tap, excitation, both voltage offsets) are pinned after each reset.
 // No timer fires by itself: the only event loops are those of the result windows, and the model
 // holds still while one is open.
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTimer>
