@@ -41,12 +41,13 @@ class CDBoxMBS {
   virtual ~CDBoxMBS() = default;
 
   // raisedEffect > 0 raises the box by that many pixels, < 0 sinks it.
-  void setBackground(int64_t colorvalue, int64_t edgeColor = -1, int64_t raisedEffect = 0);
+  void setBackground(int64_t colorvalue, int64_t edgeColor = chart::kSameAsFill,
+                     int64_t raisedEffect = 0);
 
  protected:
   bool hasBackground_ = false;
   int64_t bgColor_ = 0;
-  int64_t edgeColor_ = -1;
+  int64_t edgeColor_ = chart::kSameAsFill;
   int64_t raisedEffect_ = 0;
 };
 
@@ -93,7 +94,7 @@ class CDMeterPointerMBS {
 
 class CDBaseChartMBS {
  public:
-  CDBaseChartMBS(int64_t width, int64_t height, int64_t bgColor = 0xFFFF0000,
+  CDBaseChartMBS(int64_t width, int64_t height, int64_t bgColor = chart::kBackgroundColor,
                  int64_t edgeColor = 0xFF000000, int64_t raisedEffect = 0);
   virtual ~CDBaseChartMBS();
   CDBaseChartMBS(const CDBaseChartMBS&) = delete;
@@ -110,8 +111,9 @@ class CDBaseChartMBS {
   // `angle` turns the text counter-clockwise about its anchor; `vertical` stacks the characters.
   std::shared_ptr<CDTextBoxMBS> addText(int64_t x, int64_t y, const std::string& text,
                                         const std::string& font = "", double fontsize = 8,
-                                        int64_t fontcolor = 0xFFFF0002, int64_t alignment = 7,
-                                        double angle = 0, bool vertical = false);
+                                        int64_t fontcolor = chart::kTextColor,
+                                        int64_t alignment = 7, double angle = 0,
+                                        bool vertical = false);
 
   // A bare number of digits as `formatstring` gives that many decimals ("2": "230.46"); any
   // other pattern writes the shortest text that reads back as the value.
@@ -156,8 +158,8 @@ class CDBaseMeterMBS : public CDBaseChartMBS {
                 double minorTickInc = 0, double microTickInc = 0);
   void setLineWidth(int64_t axisWidth, int64_t majorTickWidth = 1, int64_t minorTickWidth = 1,
                     int64_t microTickWidth = 1);
-  std::shared_ptr<CDMeterPointerMBS> addPointer(double value, int64_t fillColor = 0xFFFF0001,
-                                                int64_t edgeColor = -1);
+  std::shared_ptr<CDMeterPointerMBS> addPointer(double value, int64_t fillColor = chart::kLineColor,
+                                                int64_t edgeColor = chart::kSameAsFill);
 
  protected:
   enum class TickLevel { kMajor, kMinor, kMicro };
@@ -187,16 +189,19 @@ class CDBaseMeterMBS : public CDBaseChartMBS {
 
 class CDAngularMeterMBS : public CDBaseMeterMBS {
  public:
-  CDAngularMeterMBS(int64_t width, int64_t height, int64_t bgColor = 0xFFFF0000,
+  CDAngularMeterMBS(int64_t width, int64_t height, int64_t bgColor = chart::kBackgroundColor,
                     int64_t edgeColor = 0xFF000000, int64_t raisedEffect = 0);
 
   // Angles in degrees, 0 straight up, growing clockwise.
   void setMeter(int64_t cx, int64_t cy, int64_t radius, double startAngle, double endAngle);
-  void addRing(int64_t startRadius, int64_t endRadius, int64_t fillColor, int64_t edgeColor = -1);
-  void addZone(double startValue, double endValue, int64_t fillColor, int64_t edgeColor = -1);
+  void addRing(int64_t startRadius, int64_t endRadius, int64_t fillColor,
+               int64_t edgeColor = chart::kSameAsFill);
+  void addZone(double startValue, double endValue, int64_t fillColor,
+               int64_t edgeColor = chart::kSameAsFill);
   // Every pointer type is drawn as a slim needle on a hub.
   std::shared_ptr<CDMeterPointerMBS> addPointer(double value, int64_t fillColor,
-                                                int64_t edgeColor = -1, int64_t pointerType = 6);
+                                                int64_t edgeColor = chart::kSameAsFill,
+                                                int64_t pointerType = 6);
 
   // The angle at which `value` lies; not limited to the scale.
   double AngleOf(double value) const;
@@ -235,7 +240,7 @@ class CDAngularMeterMBS : public CDBaseMeterMBS {
 
 class CDLinearMeterMBS : public CDBaseMeterMBS {
  public:
-  CDLinearMeterMBS(int64_t width, int64_t height, int64_t bgColor = 0xFFFF0000,
+  CDLinearMeterMBS(int64_t width, int64_t height, int64_t bgColor = chart::kBackgroundColor,
                    int64_t edgeColor = 0xFF000000, int64_t raisedEffect = 0);
 
   // axisPos: 4 scale left of a vertical bar, 6 right of it, 8 above a horizontal bar, 2 below.

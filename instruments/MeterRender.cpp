@@ -4,6 +4,7 @@
 #include <string>
 
 #include "chart/Chart.h"
+#include "simulation/EngineMath.h"
 
 namespace {
 
@@ -17,12 +18,12 @@ PicturePtr Synchroscope(double value) {
   m->addRing(0, 140, CDBaseChartMBS::metalColor(0x9999DD, 90), -1);
   m->addRing(138, 140, 0x6666FF, -1);
   m->addZone(0, 360, 0x99FF99, -1);
-  m->addText(100, 125, "SYNCHROSCOPE", "arialbd.ttf", 9, 0xFFFF0002, 5, 0, false);
+  m->addText(100, 125, "SYNCHROSCOPE", "arialbd.ttf", 9, chart::kTextColor, 5, 0, false);
   m->addPointer(value, 0x40333399, -1, 6);
   return m->makeChartPicture();
 }
 
-// Kinds 2, 3 and 7: height, scale from `lower` to `upper` in steps of `major`, caption.
+// The kV and Hz bars: height, scale from `lower` to `upper` in steps of `major`, caption.
 PicturePtr Bar(double value, int64_t height, double lower, double upper, double major,
                const std::string& caption) {
   const int64_t bg = CDBaseChartMBS::silverColor(90);
@@ -75,20 +76,31 @@ PicturePtr TapDial(double value) {
   m->setRoundedFrame(0xFFFFFF, 10, -1, -1, -1);
   m->setMeter(60, 60, 55, -120, 120);
   m->setScale(1, 13, 1, 1, 1);
-  m->addText(60, 95, "TAP pos", "arialbd.ttf", 12, 0xFFFF0002, 5, 0, false);
+  m->addText(60, 95, "TAP pos", "arialbd.ttf", 12, chart::kTextColor, 5, 0, false);
   m->addPointer(value, 0x40666699, 0x000000, 6);
   return m->makeChartPicture();
 }
 
+// What each kind draws; a kind missing here draws nothing.
+struct MeterDrawing {
+  int64_t kind;
+  PicturePtr (*draw)(double value);
+};
+
+constexpr MeterDrawing kMeterDrawings[] = {
+    {engine::kSynchroscopeMeter, Synchroscope},
+    {engine::kVoltageMeter, [](double v) { return Bar(v, 150, 215, 245, 5, "kV"); }},
+    {engine::kFrequencyMeter50Hz, [](double v) { return Bar(v, 150, 49, 51, 0.5, "Hz"); }},
+    {engine::kTapBarMeter, TapBar},
+    {engine::kAmpMeter, AmpBar},
+    {engine::kTapDialMeter, TapDial},
+    {engine::kFrequencyMeter60Hz, [](double v) { return Bar(v, 160, 59, 61, 0.5, "Hz"); }},
+};
+
 }  // namespace
 
 PicturePtr RenderMeter(int64_t kind, double value) {
-  if (kind == 1) return Synchroscope(value);
-  if (kind == 2) return Bar(value, 150, 215, 245, 5, "kV");
-  if (kind == 3) return Bar(value, 150, 49, 51, 0.5, "Hz");
-  if (kind == 4) return TapBar(value);
-  if (kind == 5) return AmpBar(value);
-  if (kind == 6) return TapDial(value);
-  if (kind == 7) return Bar(value, 160, 59, 61, 0.5, "Hz");
+  for (const MeterDrawing& meter : kMeterDrawings)
+    if (meter.kind == kind) return meter.draw(value);
   return nullptr;
 }

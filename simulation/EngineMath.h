@@ -7,8 +7,21 @@
 // Every expression keeps the order of its operations: the results are exact IEEE doubles.
 namespace engine {
 
+// The system frequencies the settings offer, in Hz.
+inline constexpr int64_t kBusHz50 = 50;
+inline constexpr int64_t kBusHz60 = 60;
+
 inline bool Is50Hz(int64_t busHz) {
-  return busHz == 50;
+  return busHz == kBusHz50;
+}
+
+// The turbine speed in step with a 50 Hz and with a 60 Hz bus, in rpm.
+inline constexpr double kSynchronousSpeed50Hz = 3000.0;
+inline constexpr double kSynchronousSpeed60Hz = 3600.0;
+
+// The frequency in Hz of a speed in rpm: turns a second, one cycle a turn (two poles).
+inline double HzOf(double rpm) {
+  return rpm / 60;
 }
 
 // The generator voltage in kV from the tap position, the excitation step and the offset.
@@ -18,7 +31,7 @@ inline double GeneratorVoltage(int64_t tapPos, int64_t excitPos, double voltOffS
 
 // A speed-table entry (a 50 Hz bus speed) as the bus speed at the system frequency.
 inline double BusSpeedFromEntry(double entry, int64_t busHz) {
-  return Is50Hz(busHz) ? entry : (entry / 3000.0) * 3600.0;
+  return Is50Hz(busHz) ? entry : (entry / kSynchronousSpeed50Hz) * kSynchronousSpeed60Hz;
 }
 
 // A voltage-table entry (around 21 kV) moved onto the 230 kV bus.
@@ -26,15 +39,24 @@ inline double BusVoltFromEntry(double entry, double busVoltOffSet) {
   return ((entry - 21.0) + 230.0) + busVoltOffSet;
 }
 
-// The meters the panel shows, by the kind number Render draws them from.
+// The meters by the kind number Render draws them from; any other number draws nothing.
 inline constexpr int64_t kSynchroscopeMeter = 1;
 inline constexpr int64_t kVoltageMeter = 2;
 inline constexpr int64_t kFrequencyMeter50Hz = 3;
-inline constexpr int64_t kTapMeter = 6;
+inline constexpr int64_t kTapBarMeter = 4;  // 4 and 5 are drawn, but the panel asks for neither
+inline constexpr int64_t kAmpMeter = 5;
+inline constexpr int64_t kTapDialMeter = 6;
 inline constexpr int64_t kFrequencyMeter60Hz = 7;
 
+// Until the first tick the bus stands at the 50 Hz speed, also on a 60 Hz bus.
+inline constexpr double kBusSpeedBeforeFirstTick = kSynchronousSpeed50Hz;
+
+// Speed DEC does nothing at or below this generator speed (rpm). It is the same at both
+// frequencies: it is not the full-speed threshold, although at 50 Hz the two are equal.
+inline constexpr double kSpeedDownGuard = 2900;
+
 // 3600 x 1.1 in double arithmetic: one unit in the last place above 3960.
-inline constexpr double kOverspeedLimit60Hz = 3600.0 * 1.1;
+inline constexpr double kOverspeedLimit60Hz = kSynchronousSpeed60Hz * 1.1;
 
 // What changes with the bus frequency: the turbine speeds (rpm) at which the run-up and the
 // trip act, and the scale of the frequency meters.
@@ -50,7 +72,7 @@ struct FrequencyLimits {
   int64_t frequencyMeter;
 };
 
-inline constexpr FrequencyLimits kLimits50Hz{.busSpeed = 3000,
+inline constexpr FrequencyLimits kLimits50Hz{.busSpeed = kSynchronousSpeed50Hz,
                                              .runUpTargetLowest = 2950,
                                              .runUpTargetHighest = 2990,
                                              .rampFastBelow = 2920,
@@ -59,7 +81,7 @@ inline constexpr FrequencyLimits kLimits50Hz{.busSpeed = 3000,
                                              .runUpCompleteAbove = 2995,
                                              .overspeedAbove = 3300,
                                              .frequencyMeter = kFrequencyMeter50Hz};
-inline constexpr FrequencyLimits kLimits60Hz{.busSpeed = 3600,
+inline constexpr FrequencyLimits kLimits60Hz{.busSpeed = kSynchronousSpeed60Hz,
                                              .runUpTargetLowest = 3575,
                                              .runUpTargetHighest = 3590,
                                              .rampFastBelow = 3510,

@@ -17,7 +17,7 @@ void MainWindow::Initialise() {
 
   SyncON = false;
   SpeedDiff = 0;
-  runningSpeed = 3000;
+  runningSpeed = engine::kBusSpeedBeforeFirstTick;
   RunningVolt = 21;
 
   Random first;

@@ -7,7 +7,7 @@
 void MainWindow::Event_Open() {
   UpdateTimer()->SetEnabled(false);
   DelayTimer()->SetEnabled(false);
-  runningSpeed = 3000.0;
+  runningSpeed = engine::kBusSpeedBeforeFirstTick;
   RunningVolt = 21.0;
 
   // The run's instability levels and frequency come into being only through the settings

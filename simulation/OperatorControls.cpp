@@ -44,7 +44,7 @@ void MainWindow::TapButtonUP_Action(std::shared_ptr<PushButton>) {
 // Click acceleration: each press adds to its accumulator, and the set-point moves by a
 // fraction of the new total; the tick takes the accumulators back down.
 void MainWindow::SpeedButtonDOWN_Action(std::shared_ptr<PushButton>) {
-  if (!(incomingSpeed > 2900)) return;
+  if (!(incomingSpeed > engine::kSpeedDownGuard)) return;
   TESTdownsp = TESTdownsp + 1.3;
   SP = SP - 0.25 * TESTdownsp;
 }

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "simulation/EngineMath.h"
+
 namespace {
 
 // Step 25 of the speed wave is -1.879780, not the -1.879772 that the sine gives.
@@ -25,6 +27,9 @@ constexpr std::array<int64_t, 37> kVoltWave = {
 // Every entry is a whole number of these units (1e-11), small enough for 64-bit integers.
 constexpr int64_t kUnit = 100000000000;  // units per 1
 
+// The speed the waves ride on: the tables hold 50 Hz bus speeds.
+constexpr int64_t kSpeedAtRest = int64_t(engine::kSynchronousSpeed50Hz) * kUnit;
+
 // The Double nearest to units x 1e-11: the C library's decimal conversion rounds correctly.
 double NearestDouble(int64_t units) {
   char text[48];
@@ -36,11 +41,11 @@ InstabilityTables Build() {
   constexpr int n = kReferenceTableSize;
   std::array<int64_t, n> speedL1{}, speedL2{}, speedL3{}, voltL1{}, voltL2{}, voltL3{};
   for (int k = 0; k < n; ++k) {
-    // Speed: three whole waves over entries 1 to 108; entries 0 and 109 stand at 3000.
+    // Speed: three whole waves over entries 1 to 108; entries 0 and 109 stand at rest.
     const int64_t w = (k >= 1 && k <= 108) ? kSpeedWave[(k - 1) % 36 + 1] : 0;
-    speedL2[k] = 3000 * kUnit + w * 100000;
-    speedL1[k] = 3000 * kUnit + w * 100000 / 2;
-    speedL3[k] = k <= 108 ? speedL2[k] + 4357000000 * std::min(k, 108 - k) : 3000 * kUnit;
+    speedL2[k] = kSpeedAtRest + w * 100000;
+    speedL1[k] = kSpeedAtRest + w * 100000 / 2;
+    speedL3[k] = k <= 108 ? speedL2[k] + 4357000000 * std::min(k, 108 - k) : kSpeedAtRest;
 
     // Voltage: entries 108 and 109 both take the last step of the wave.
     const int64_t u = k <= 107 ? kVoltWave[k % 36] : kVoltWave[36];

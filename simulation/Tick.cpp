@@ -12,9 +12,9 @@ void UpdateGeneratorDisplay(MainWindow& w, bool releaseExcitationButtons) {
   auto app = AppInstance();
   const int64_t frequencyMeter = engine::LimitsAt(app->BusHZ).frequencyMeter;
   if (ExcitationOn(w)) {
-    w.Label24()->SetText(StringFormat(w.incomingSpeed / 60, "#.00"));
+    w.Label24()->SetText(StringFormat(engine::HzOf(w.incomingSpeed), "#.00"));
     w.Gauge(1)->SetBackdrop(w.Render(engine::kVoltageMeter, w.incomingVolt));
-    w.Gauge(3)->SetBackdrop(w.Render(frequencyMeter, w.incomingSpeed / 60));
+    w.Gauge(3)->SetBackdrop(w.Render(frequencyMeter, engine::HzOf(w.incomingSpeed)));
     w.incomingVolt = engine::GeneratorVoltage(w.TapPos, w.ExcitPos, app->VoltOffSet);
     if (releaseExcitationButtons) {
       w.ExcitButtonUP()->SetEnabled(true);
@@ -91,7 +91,7 @@ void MainWindow::UpdateTimer_Action(std::shared_ptr<Timer>) {
   }
 
   // 5. Bus read-outs.
-  Label19()->SetText(StringFormat(runningSpeed / 60, "#.00"));
+  Label19()->SetText(StringFormat(engine::HzOf(runningSpeed), "#.00"));
   Label12()->SetText(StringFormat(RunningVolt, "#.0"));
 
   // 6. Speed controller and turbine.
@@ -104,7 +104,7 @@ void MainWindow::UpdateTimer_Action(std::shared_ptr<Timer>) {
 
   // 7. With the breaker closed the generator shows the bus's values.
   if (TurbMode == "SYNC") {
-    Label24()->SetText(StringFormat(runningSpeed / 60, "#.00"));
+    Label24()->SetText(StringFormat(engine::HzOf(runningSpeed), "#.00"));
     Label14()->SetText(StringFormat(RunningVolt, "#.0"));
   }
 
@@ -180,8 +180,8 @@ void MainWindow::UpdateTimer_Action(std::shared_ptr<Timer>) {
   RenderDial1(whole);
   RenderDial2(whole);
   Gauge(0)->SetBackdrop(Render(engine::kVoltageMeter, RunningVolt));
-  Gauge(2)->SetBackdrop(Render(limits.frequencyMeter, runningSpeed / 60));
-  Gauge(5)->SetBackdrop(Render(engine::kTapMeter, double(TapPos)));
+  Gauge(2)->SetBackdrop(Render(limits.frequencyMeter, engine::HzOf(runningSpeed)));
+  Gauge(5)->SetBackdrop(Render(engine::kTapDialMeter, double(TapPos)));
   CanvasGauge()->Refresh(true);
 
   // 14. Overspeed trip.

@@ -60,11 +60,11 @@ void SettingsWindow::FreqButton4_Action(std::shared_ptr<RadioButton>) {
 void SettingsWindow::RadioHZbutton_Action(std::shared_ptr<RadioButton> sender) {
   const int64_t index = RuntimeCast<class RadioHZbutton>(sender)->Index();
   if (index == 0) {
-    AppInstance()->BusHZ = 50;
+    AppInstance()->BusHZ = engine::kBusHz50;
     auto gauge = MainWindowInstance()->Gauge(3);
     gauge->SetBackdrop(MainWindowInstance()->Render(engine::kFrequencyMeter50Hz, 0.0));
   } else if (index == 1) {
-    AppInstance()->BusHZ = 60;
+    AppInstance()->BusHZ = engine::kBusHz60;
     auto gauge = MainWindowInstance()->Gauge(3);
     gauge->SetBackdrop(MainWindowInstance()->Render(engine::kFrequencyMeter60Hz, 0.0));
   }
@@ -160,7 +160,7 @@ void SettingsWindow::Event_Open() {
     default:
       break;
   }
-  if (AppInstance()->BusHZ == 50) {
+  if (engine::Is50Hz(AppInstance()->BusHZ)) {
     RadioHZbutton(0)->SetValue(true);
   } else {
     RadioHZbutton(1)->SetValue(true);
