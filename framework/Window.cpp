@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,6 +16,7 @@
 #include "framework/Controls.h"
 #include "framework/Limits.h"
 #include "framework/Menu.h"
+#include "framework/Placement.h"
 #include "framework/Runtime.h"
 #include "framework/Timer.h"
 
@@ -45,6 +47,12 @@ class WindowWidget : public QWidget {
  private:
   Window* owner_;
 };
+
+QMargins FrameMargins(const QWidget* window) {
+  const QRect outer = window->frameGeometry(), inner = window->geometry();
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
+}
 
 }  // namespace
 
@@ -418,13 +426,17 @@ void Window::ApplyFlags() {
 void Window::Place(const std::shared_ptr<Window>& parent) {
   ApplyFlags();
   top_->adjustSize();
-  QRect area;
-  if (parent && parent->TopWidget() && parent->TopWidget()->isVisible())
-    area = parent->TopWidget()->frameGeometry();
-  else if (QScreen* screen = QGuiApplication::primaryScreen())
-    area = screen->availableGeometry();
-  if (area.isEmpty()) return;
-  const QSize size = top_->frameGeometry().size();
-  if (parent || defaultLocation_ != 0)
-    top_->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+  if (!parent && defaultLocation_ == 0) return;  // the window manager's choice
+  QWidget* over = parent && parent->TopWidget() && parent->TopWidget()->isVisible()
+                      ? parent->TopWidget()
+                      : nullptr;
+  QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect available = screen->availableGeometry();
+  if (available.isEmpty()) return;
+  // The window manager frames a window once it is mapped; until then the frame of the window
+  // this one is shown over is the best guess, as the same manager frames both.
+  QMargins frame = FrameMargins(top_);
+  if (frame.isNull() && over) frame = FrameMargins(over);
+  top_->move(PlaceFrame(available, over ? over->frameGeometry() : available, top_->size(), frame));
 }

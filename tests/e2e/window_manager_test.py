@@ -1,0 +1,77 @@
+"""The panel and the windows over it on small screens, where the trainee must still reach them,
+and under a window manager that minimises windows which offer no minimise box."""
+
+import os
+import re
+import subprocess
+
+from harness import MAIN_TITLE, E2ETestCase, Session, is_red
+
+SETTINGS_TITLE = "Settings"
+SETTINGS_BUTTON = (340, 594)  # content coordinates of the panel
+FILE_MENU = (20, 9)  # "File" on the panel's menu bar, window coordinates
+
+# _MOTIF_WM_HINTS: which fields are given, and the decoration bits of the title-bar boxes.
+MOTIF_DECORATIONS_GIVEN = 0x2
+MOTIF_DECORATION_BOXES = {"menu": 0x10, "minimise": 0x20, "maximise": 0x40}
+
+
+def wait_framed(session, window):
+    return session.wait_until(window.frame_geometry,
+                              f"the window manager to frame {window.title!r}", 10)
+
+
+def open_settings(app, main):
+    main.wait_for_pixel(*main.content_point(6, 6), is_red, "the red turning-gear lamp", 10)
+    main.click(*main.content_point(*SETTINGS_BUTTON))
+    return app.wait_for_window(SETTINGS_TITLE)
+
+
+class WindowManagerTest(E2ETestCase):
+    def check_panel_frame_starts_on_screen(self, size, scale=None):
+        with Session(self, window_manager=True, size=size) as session:
+            if scale:
+                session.env["QT_SCALE_FACTOR"] = scale
+            app = session.start_app()
+            main = app.wait_for_window(MAIN_TITLE)
+            x, y, _, _ = wait_framed(session, main)
+            shot = session.screenshot("panel")
+            self.assertTrue(0 <= x < size[0] and 0 <= y < size[1],
+                            f"the frame's top-left ({x}, {y}) is off the {size} screen; {shot}")
+            # The menu bar is in reach of the mouse: File opens, and its Exit ends the program.
+            main.click(*FILE_MENU)
+            session.run("xdotool", "key", "x")
+            app.assert_exit(0, timeout=5)
+
+    def test_panel_frame_starts_on_an_800x600_screen(self):
+        self.check_panel_frame_starts_on_screen((800, 600))
+
+    def test_panel_frame_starts_on_a_1600x1000_screen_at_150_percent(self):
+        # As a 1366x768 laptop at 125 %: the panel needs more pixels than the screen has.
+        self.check_panel_frame_starts_on_screen((1600, 1000), scale="1.5")
+
+    def test_settings_over_the_panel_stays_inside_the_screen(self):
+        # The panel is wider than this screen, so centred on the panel the settings window
+        # would run off the screen's right edge. Without a window manager nobody else moves it
+        # back (openbox would).
+        size = (900, 700)
+        with Session(self, size=size) as session:
+            app = session.start_app()
+            main = app.wait_for_window(MAIN_TITLE)
+            settings = open_settings(app, main)
+            x, y, width, height = settings.geometry()
+            shot = session.screenshot("settings")
+            self.assertTrue(0 <= x and x + width <= size[0] and 0 <= y and y + height <= size[1],
+                            f"the settings window {(x, y, width, height)} leaves the {size} "
+                            f"screen; {shot}")
+            settings.key("Return")
+            app.wait_no_window(SETTINGS_TITLE, timeout=5)
+            main.key("alt+f")
+            main.key("x")
+            app.assert_exit(0, timeout=5)
+
+
+if __name__ == "__main__":
+    import unittest
+
+    unittest.main()
