@@ -70,6 +70,49 @@ class WindowManagerTest(E2ETestCase):
             main.key("x")
             app.assert_exit(0, timeout=5)
 
+    def test_minimised_settings_window_comes_back_with_the_panel(self):
+        with Session(self, window_manager=True) as session:
+            app = session.start_app()
+            main = app.wait_for_window(MAIN_TITLE)
+            settings = open_settings(app, main)
+            wait_framed(session, settings)
+
+            hints = session.run("xprop", "-id", str(settings.id), "_MOTIF_WM_HINTS")
+            fields = [int(v, 16) for v in re.findall(r"0x[0-9a-f]+", hints)]
+            self.assertEqual(len(fields), 5, hints)
+            self.assertTrue(fields[0] & MOTIF_DECORATIONS_GIVEN, f"no decorations given: {hints}")
+            for box, bit in MOTIF_DECORATION_BOXES.items():
+                self.assertFalse(fields[2] & bit, f"the decorations ask for a {box} box: {hints}")
+
+            # Watch the window's ICCCM state, to see that the minimise did happen.
+            spy_path = os.path.join(session.shots, "settings-wm-state.txt")
+            with open(spy_path, "wb") as spy_out:
+                spy = subprocess.Popen(
+                    ["stdbuf", "-oL", "xprop", "-spy", "-id", str(settings.id), "WM_STATE"],
+                    env=session.env, stdout=spy_out, stderr=subprocess.STDOUT)
+            session._processes.append(spy)
+
+            def states():
+                with open(spy_path) as f:
+                    return re.findall(r"window state: (\w+)", f.read())
+
+            session.wait_until(lambda: states()[:1] == ["Normal"],
+                               "the spy to read the settings window's state", 10)
+            session.run("xdotool", "windowminimize", str(settings.id))
+            session.wait_until(lambda: "Iconic" in states(),
+                               "the window manager to minimise the settings window", 10)
+            session.wait_until(lambda: settings.viewable() and main.viewable(),
+                               "the settings window and the panel to be back on screen", 2)
+            session.screenshot("back")
+            self.assertEqual(states()[-1], "Normal", states())
+
+            # Still the modal window it was: OK closes it, and the panel goes on.
+            settings.key("Return")
+            app.wait_no_window(SETTINGS_TITLE, timeout=5)
+            main.key("alt+f")
+            main.key("x")
+            app.assert_exit(0, timeout=5)
+
 
 if __name__ == "__main__":
     import unittest
