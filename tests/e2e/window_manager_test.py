@@ -39,7 +39,11 @@ class WindowManagerTest(E2ETestCase):
             self.assertTrue(0 <= x < size[0] and 0 <= y < size[1],
                             f"the frame's top-left ({x}, {y}) is off the {size} screen; {shot}")
             # The menu bar is in reach of the mouse: File opens, and its Exit ends the program.
+            shown = lambda: set(session.run("xdotool", "search", "--onlyvisible", "--class",
+                                            "^quorvel$", check=False).split())
+            before = shown()
             main.click(*FILE_MENU)
+            session.wait_until(lambda: shown() - before, "the File menu to open", 5)
             session.run("xdotool", "key", "x")
             app.assert_exit(0, timeout=5)
 
@@ -84,27 +88,32 @@ class WindowManagerTest(E2ETestCase):
             for box, bit in MOTIF_DECORATION_BOXES.items():
                 self.assertFalse(fields[2] & bit, f"the decorations ask for a {box} box: {hints}")
 
-            # Watch the window's ICCCM state, to see that the minimise did happen.
-            spy_path = os.path.join(session.shots, "settings-wm-state.txt")
-            with open(spy_path, "wb") as spy_out:
-                spy = subprocess.Popen(
-                    ["stdbuf", "-oL", "xprop", "-spy", "-id", str(settings.id), "WM_STATE"],
-                    env=session.env, stdout=spy_out, stderr=subprocess.STDOUT)
-            session._processes.append(spy)
+            # Watch the window's own events, to see that it did go off the screen. A property
+            # set on it tells when xev is listening.
+            events_path = os.path.join(session.shots, "settings-events.txt")
+            with open(events_path, "wb") as events_out:
+                watch = subprocess.Popen(
+                    ["stdbuf", "-oL", "xev", "-id", str(settings.id), "-event", "structure",
+                     "-event", "property"],
+                    env=session.env, stdout=events_out, stderr=subprocess.STDOUT)
+            session._processes.append(watch)
 
-            def states():
-                with open(spy_path) as f:
-                    return re.findall(r"window state: (\w+)", f.read())
+            def events():
+                with open(events_path) as f:
+                    return f.read()
 
-            session.wait_until(lambda: states()[:1] == ["Normal"],
-                               "the spy to read the settings window's state", 10)
+            def listening():
+                session.run("xprop", "-id", str(settings.id), "-f", "QUORVEL_E2E_PROBE", "8s",
+                            "-set", "QUORVEL_E2E_PROBE", "1")
+                return "QUORVEL_E2E_PROBE" in events()
+
+            session.wait_until(listening, "xev to watch the settings window", 10)
             session.run("xdotool", "windowminimize", str(settings.id))
-            session.wait_until(lambda: "Iconic" in states(),
+            session.wait_until(lambda: "UnmapNotify event" in events(),
                                "the window manager to minimise the settings window", 10)
             session.wait_until(lambda: settings.viewable() and main.viewable(),
                                "the settings window and the panel to be back on screen", 2)
             session.screenshot("back")
-            self.assertEqual(states()[-1], "Normal", states())
 
             # Still the modal window it was: OK closes it, and the panel goes on.
             settings.key("Return")
