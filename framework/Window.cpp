@@ -4,17 +4,23 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <cstdlib>
+
+#include <xcb/xcb.h>
 
 #include "framework/Application.h"
 #include "framework/Controls.h"
 #include "framework/Limits.h"
 #include "framework/Menu.h"
+#include "framework/Placement.h"
 #include "framework/Runtime.h"
 #include "framework/Timer.h"
 
@@ -32,6 +38,13 @@ class WindowWidget : public QWidget {
     if (Window* owner = owner_) RuntimeDispatch([owner] { owner->UserRequestedClose(); });
   }
 
+  void changeEvent(QEvent* event) override {
+    QWidget::changeEvent(event);
+    // Out of the state change first: Qt is still applying it.
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && MustStayInView())
+      QTimer::singleShot(0, this, [this] { BringBackWithItsPanel(); });
+  }
+
   void keyPressEvent(QKeyEvent* event) override {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && owner_) {
       Window* owner = owner_;
@@ -43,8 +56,72 @@ class WindowWidget : public QWidget {
   }
 
  private:
+  bool LacksMinimizeBox() const { return owner_ && !owner_->HasMinimizeButton(); }
+
+  // A window without a minimise box may still be minimised by a window manager that draws the
+  // box anyway, and a modal one takes its panel down with it: nothing on screen would lead
+  // back. So it stays in view, and so does a panel such a window stands over.
+  bool MustStayInView() const {
+    if (LacksMinimizeBox()) return true;
+    for (QObject* child : children()) {
+      auto* window = dynamic_cast<WindowWidget*>(child);
+      if (window && window->isWindow() && window->isVisible() && window->LacksMinimizeBox())
+        return true;
+    }
+    return false;
+  }
+
+  void BringBackWithItsPanel() {
+    QWidget* panel = this;
+    while (panel->parentWidget()) panel = panel->parentWidget()->window();
+    // The panel first, so that the windows over it come up on top of it.
+    std::vector<QWidget*> group{panel};
+    for (QObject* child : panel->children())
+      if (auto* window = qobject_cast<QWidget*>(child); window && window->isWindow())
+        group.push_back(window);
+    for (QWidget* window : group)
+      if (window->isVisible() && window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    QWidget* front = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
+    front->raise();
+    front->activateWindow();
+  }
+
   Window* owner_;
 };
+
+// Asked for a title bar without boxes, Qt writes the Motif hints' functions alone (move and
+// resize); a window manager that reads the decorations then draws every box. Say the same in
+// the decorations: border, resize handle and title. Creates the X window if need be, so that
+// the hints are there before it is mapped.
+void MatchFrameDecorations(QWidget* top) {
+  constexpr Qt::WindowFlags kBoxes =
+      Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+  if (!top || (top->windowFlags() & kBoxes)) return;
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  if (!x11 || !x11->connection()) return;
+  xcb_connection_t* connection = x11->connection();
+  static constexpr char kName[] = "_MOTIF_WM_HINTS";
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, 0, sizeof kName - 1, kName), nullptr);
+  if (!reply) return;
+  const xcb_atom_t atom = reply->atom;
+  std::free(reply);
+  enum : uint32_t { kFunctionsGiven = 1, kDecorationsGiven = 2 };
+  enum : uint32_t { kResize = 2, kMove = 4 };
+  enum : uint32_t { kBorder = 2, kResizeHandle = 4, kTitle = 8 };
+  const uint32_t hints[5] = {kFunctionsGiven | kDecorationsGiven, kResize | kMove,
+                             kBorder | kResizeHandle | kTitle, 0, 0};
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(top->winId()), atom, atom, 32,
+                      5, hints);
+  xcb_flush(connection);
+}
+
+QMargins FrameMargins(const QWidget* window) {
+  const QRect outer = window->frameGeometry(), inner = window->geometry();
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
+}
 
 }  // namespace
 
@@ -143,6 +220,7 @@ void Window::Show() {
   if (!shown_) Place(nullptr);
   shown_ = true;
   visible_ = true;
+  MatchFrameDecorations(top_);
   top_->show();
   top_->raise();
   top_->activateWindow();
@@ -159,6 +237,7 @@ void Window::ShowModalWithin(const std::shared_ptr<Window>& parent) {
   Place(parent);
   shown_ = true;
   visible_ = true;
+  MatchFrameDecorations(top_);
   top_->show();
   top_->raise();
   top_->activateWindow();
@@ -413,18 +492,23 @@ void Window::ApplyFlags() {
   const bool wasVisible = top_->isVisible();
   top_->setWindowFlags(flags);
   if (wasVisible) top_->show();
+  if (top_->testAttribute(Qt::WA_WState_Created)) MatchFrameDecorations(top_);
 }
 
 void Window::Place(const std::shared_ptr<Window>& parent) {
   ApplyFlags();
   top_->adjustSize();
-  QRect area;
-  if (parent && parent->TopWidget() && parent->TopWidget()->isVisible())
-    area = parent->TopWidget()->frameGeometry();
-  else if (QScreen* screen = QGuiApplication::primaryScreen())
-    area = screen->availableGeometry();
-  if (area.isEmpty()) return;
-  const QSize size = top_->frameGeometry().size();
-  if (parent || defaultLocation_ != 0)
-    top_->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+  if (!parent && defaultLocation_ == 0) return;  // the window manager's choice
+  QWidget* over = parent && parent->TopWidget() && parent->TopWidget()->isVisible()
+                      ? parent->TopWidget()
+                      : nullptr;
+  QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect available = screen->availableGeometry();
+  if (available.isEmpty()) return;
+  // The window manager frames a window once it is mapped; until then the frame of the window
+  // this one is shown over is the best guess, as the same manager frames both.
+  QMargins frame = FrameMargins(top_);
+  if (frame.isNull() && over) frame = FrameMargins(over);
+  top_->move(PlaceFrame(available, over ? over->frameGeometry() : available, top_->size(), frame));
 }

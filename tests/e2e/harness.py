@@ -20,12 +20,14 @@ mouse events (XTEST, through xdotool), reads pixels of screenshots and checks th
                 app.assert_exit(0, timeout=5)            # status 0, nothing on stderr but Qt's
 
 The pieces:
-  Session: display, env (the program's environment), start_app(*args), capture() -> Image,
+  Session(case[, window_manager][, size=(width, height)]): display, size, env (the program's
+      environment), start_app(*args), capture() -> Image,
       screenshot(label[, image]) -> path, wait_until(condition, what, timeout), run(tool, ...).
   App: wait_for_window(title[, timeout]) -> Window, find_windows(title), wait_no_window(title,
       timeout), wait_exit(timeout) -> status, assert_exit(status, timeout), stderr_text(),
       unexpected_stderr().
-  Window: geometry(), content_point(x, y[, content_size]), click(x, y[, button]), key(*keys),
+  Window: geometry(), frame_geometry() (the window manager's frame, or None), viewable(),
+      content_point(x, y[, content_size]), click(x, y[, button]), key(*keys),
       type(text), focus(), close_request([through_window_manager]), pixel(x, y[, image]),
       wait_for_pixel(x, y, matches, what[, timeout]), screenshot(label).
   Image: pixel(x, y) -> (r, g, b), save_png(path). Colour tests: is_red, is_green, is_white.
@@ -426,6 +428,21 @@ class Window:
 
         return (field("Absolute upper-left X"), field("Absolute upper-left Y"),
                 field("Width"), field("Height"))
+
+    def frame_geometry(self):
+        """(x, y, width, height) of the window manager's frame around the window on the screen,
+        or None while the manager has not framed it."""
+        extents = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", self.session.run(
+            "xprop", "-id", str(self.id), "_NET_FRAME_EXTENTS", check=False))
+        if not extents:
+            return None
+        left, right, top, bottom = map(int, extents.groups())
+        x, y, width, height = self.geometry()
+        return x - left, y - top, width + left + right, height + top + bottom
+
+    def viewable(self):
+        """Whether the window is mapped and shown (not minimised, not withdrawn)."""
+        return "IsViewable" in self.session.run("xwininfo", "-id", str(self.id))
 
     def content_point(self, x, y, content_size=MAIN_CONTENT_SIZE):
         """A point of the content area (controls' coordinates) in window coordinates."""

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -79,6 +80,58 @@ TEST(ShowModalWithin, QuittingEndsTheModalWait) {
   QTimer::singleShot(0, &scope, [] { QuitApplication(0); });
   dialog->ShowModalWithin(parent);
   EXPECT_TRUE(RuntimeQuitRequested());
+}
+
+// A window manager may minimise a window that offers no minimise box, and take the panel under
+// it along, in either order: both come back, nothing else does.
+TEST(ShowModalWithin, AWindowWithoutAMinimiseBoxComesBackWithItsPanel) {
+  enum class Panel { Untouched, Before, After, Later };  // minimised when, beside the dialog
+  struct Case {
+    const char* what;
+    Panel panel;
+  };
+  const Case cases[] = {
+      {"the dialog alone", Panel::Untouched},
+      {"the panel, then the dialog", Panel::Before},
+      {"the dialog, then the panel", Panel::After},
+      {"the dialog, and the panel once the dialog is back", Panel::Later},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto parent = MakeParent();
+    auto dialog = std::make_shared<Dialog>(false);
+    dialog->SetHasMinimizeButton(false);
+    dialog->Constructor();
+    QWidget* panel = parent->TopWidget();
+    QWidget* over = dialog->TopWidget();
+    bool panelBack = false, dialogBack = false;
+    QObject scope;  // calls still pending when the test ends go with it
+    auto check = [&] {
+      panelBack = !panel->isMinimized();
+      dialogBack = !over->isMinimized() && over->isVisible();
+      dialog->Close();
+    };
+    QTimer::singleShot(0, &scope, [&] {
+      if (c.panel == Panel::Before) panel->setWindowState(Qt::WindowMinimized);
+      over->setWindowState(Qt::WindowMinimized);
+      if (c.panel == Panel::After) panel->setWindowState(Qt::WindowMinimized);
+      QTimer::singleShot(0, &scope, [&] {
+        if (c.panel != Panel::Later) return check();
+        EXPECT_FALSE(over->isMinimized());
+        panel->setWindowState(Qt::WindowMinimized);
+        QTimer::singleShot(0, &scope, check);
+      });
+    });
+    dialog->ShowModalWithin(parent);
+    EXPECT_TRUE(panelBack);
+    EXPECT_TRUE(dialogBack);
+
+    // With nothing over it, a panel that has a minimise box stays minimised.
+    panel->setWindowState(Qt::WindowMinimized);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(panel->isMinimized());
+    parent->Close();
+  }
 }
 
 // One process may hold several runs (tests do): a new run inherits nothing that the run

@@ -1,0 +1,129 @@
+"""The panel and the windows over it on small screens, where the trainee must still reach them,
+and under a window manager that minimises windows which offer no minimise box."""
+
+import os
+import re
+import subprocess
+
+from harness import MAIN_TITLE, E2ETestCase, Session, is_red
+
+SETTINGS_TITLE = "Settings"
+SETTINGS_BUTTON = (340, 594)  # content coordinates of the panel
+FILE_MENU = (20, 9)  # "File" on the panel's menu bar, window coordinates
+
+# _MOTIF_WM_HINTS: which fields are given, and the decoration bits of the title-bar boxes.
+MOTIF_DECORATIONS_GIVEN = 0x2
+MOTIF_DECORATION_BOXES = {"menu": 0x10, "minimise": 0x20, "maximise": 0x40}
+
+
+def wait_framed(session, window):
+    return session.wait_until(window.frame_geometry,
+                              f"the window manager to frame {window.title!r}", 10)
+
+
+def open_settings(app, main):
+    main.wait_for_pixel(*main.content_point(6, 6), is_red, "the red turning-gear lamp", 10)
+    main.click(*main.content_point(*SETTINGS_BUTTON))
+    return app.wait_for_window(SETTINGS_TITLE)
+
+
+class WindowManagerTest(E2ETestCase):
+    def check_panel_frame_starts_on_screen(self, size, scale=None):
+        with Session(self, window_manager=True, size=size) as session:
+            if scale:
+                session.env["QT_SCALE_FACTOR"] = scale
+            app = session.start_app()
+            main = app.wait_for_window(MAIN_TITLE)
+            x, y, _, _ = wait_framed(session, main)
+            shot = session.screenshot("panel")
+            self.assertTrue(0 <= x < size[0] and 0 <= y < size[1],
+                            f"the frame's top-left ({x}, {y}) is off the {size} screen; {shot}")
+            # The menu bar is in reach of the mouse: File opens, and its Exit ends the program.
+            shown = lambda: set(session.run("xdotool", "search", "--onlyvisible", "--class",
+                                            "^quorvel$", check=False).split())
+            before = shown()
+            main.click(*FILE_MENU)
+            session.wait_until(lambda: shown() - before, "the File menu to open", 5)
+            session.run("xdotool", "key", "x")
+            app.assert_exit(0, timeout=5)
+
+    def test_panel_frame_starts_on_an_800x600_screen(self):
+        self.check_panel_frame_starts_on_screen((800, 600))
+
+    def test_panel_frame_starts_on_a_1600x1000_screen_at_150_percent(self):
+        # As a 1366x768 laptop at 125 %: the panel needs more pixels than the screen has.
+        self.check_panel_frame_starts_on_screen((1600, 1000), scale="1.5")
+
+    def test_settings_over_the_panel_stays_inside_the_screen(self):
+        # The panel is wider than this screen, so centred on the panel the settings window
+        # would run off the screen's right edge. Without a window manager nobody else moves it
+        # back (openbox would).
+        size = (900, 700)
+        with Session(self, size=size) as session:
+            app = session.start_app()
+            main = app.wait_for_window(MAIN_TITLE)
+            settings = open_settings(app, main)
+            x, y, width, height = settings.geometry()
+            shot = session.screenshot("settings")
+            self.assertTrue(0 <= x and x + width <= size[0] and 0 <= y and y + height <= size[1],
+                            f"the settings window {(x, y, width, height)} leaves the {size} "
+                            f"screen; {shot}")
+            settings.key("Return")
+            app.wait_no_window(SETTINGS_TITLE, timeout=5)
+            main.key("alt+f")
+            main.key("x")
+            app.assert_exit(0, timeout=5)
+
+    def test_minimised_settings_window_comes_back_with_the_panel(self):
+        with Session(self, window_manager=True) as session:
+            app = session.start_app()
+            main = app.wait_for_window(MAIN_TITLE)
+            settings = open_settings(app, main)
+            wait_framed(session, settings)
+
+            hints = session.run("xprop", "-id", str(settings.id), "_MOTIF_WM_HINTS")
+            fields = [int(v, 16) for v in re.findall(r"0x[0-9a-f]+", hints)]
+            self.assertEqual(len(fields), 5, hints)
+            self.assertTrue(fields[0] & MOTIF_DECORATIONS_GIVEN, f"no decorations given: {hints}")
+            for box, bit in MOTIF_DECORATION_BOXES.items():
+                self.assertFalse(fields[2] & bit, f"the decorations ask for a {box} box: {hints}")
+
+            # Watch the window's own events, to see that it did go off the screen. A property
+            # set on it tells when xev is listening.
+            events_path = os.path.join(session.shots, "settings-events.txt")
+            with open(events_path, "wb") as events_out:
+                watch = subprocess.Popen(
+                    ["stdbuf", "-oL", "xev", "-id", str(settings.id), "-event", "structure",
+                     "-event", "property"],
+                    env=session.env, stdout=events_out, stderr=subprocess.STDOUT)
+            session._processes.append(watch)
+
+            def events():
+                with open(events_path) as f:
+                    return f.read()
+
+            def listening():
+                session.run("xprop", "-id", str(settings.id), "-f", "QUORVEL_E2E_PROBE", "8s",
+                            "-set", "QUORVEL_E2E_PROBE", "1")
+                return "QUORVEL_E2E_PROBE" in events()
+
+            session.wait_until(listening, "xev to watch the settings window", 10)
+            session.run("xdotool", "windowminimize", str(settings.id))
+            session.wait_until(lambda: "UnmapNotify event" in events(),
+                               "the window manager to minimise the settings window", 10)
+            session.wait_until(lambda: settings.viewable() and main.viewable(),
+                               "the settings window and the panel to be back on screen", 2)
+            session.screenshot("back")
+
+            # Still the modal window it was: OK closes it, and the panel goes on.
+            settings.key("Return")
+            app.wait_no_window(SETTINGS_TITLE, timeout=5)
+            main.key("alt+f")
+            main.key("x")
+            app.assert_exit(0, timeout=5)
+
+
+if __name__ == "__main__":
+    import unittest
+
+    unittest.main()
