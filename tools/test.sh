@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the whole test suite headless, then fuzzes the parsers for a
-# bounded time (tools/fuzz.sh; QUORVEL_FUZZ_SECONDS per target, 0 skips). Fails if either does.
+# Installs what the tests, benchmarks and fuzzing need, builds every target and runs the whole
+# test suite headless, then fuzzes the parsers for a bounded time (tools/fuzz.sh;
+# QUORVEL_FUZZ_SECONDS per target, 0 skips). Fails if either does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/setup.sh
+tools/setup.sh --tests
 status=0
 # The end-to-end cases drive the real program against the clock: they run after the rest, on a
 # quieter machine.
