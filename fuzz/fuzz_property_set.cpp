@@ -111,7 +111,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   window->Close();
   window.reset();
-  // What Close leaves to the event loop is done here, so each input starts from nothing.
+  // What showing and closing leave to the event loop is done here, so each input starts from
+  // nothing: the platform's expose and geometry events queue up until a loop takes them, and
+  // the queue would grow by every input's window.
+  QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   return 0;
 }

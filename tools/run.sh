@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the simulator. Without a display it runs under Xvfb.
+# Installs what the program needs, builds the program alone and starts it. Without a display it
+# runs under Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh

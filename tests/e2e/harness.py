@@ -48,7 +48,7 @@ CTest sets QUORVEL_BINARY (the program), QUORVEL_E2E_CLOSE_REQUEST (the helper t
 window its close request), QUORVEL_E2E_SCREEN_CAPTURE (the helper that reads the screen),
 QUORVEL_RESULT_REPORT (tools/result_report), QUORVEL_INSTRUMENT_STATES (tools/instrument_states)
 and QUORVEL_E2E_SHOTS (where screenshots and logs go). Tools: Xvfb, xdotool, xwininfo and xprop
-(x11-utils), openbox for the cases with a window manager; tools/setup.sh installs them. Only
+(x11-utils), openbox for the cases with a window manager; tools/test.sh installs them. Only
 Python's standard library is used.
 """
 
@@ -102,7 +102,7 @@ def _env_path(name):
 
 def _require_tool(name):
     if shutil.which(name) is None:
-        raise E2EFailure(f"{name} is not installed: run tools/setup.sh")
+        raise E2EFailure(f"{name} is not installed: run tools/test.sh")
 
 
 # ---- Screenshots ----

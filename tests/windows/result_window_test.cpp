@@ -202,7 +202,8 @@ TEST_F(ResultWindowTest, CanvasPaintsThePictureOfTheGradeStretchedOverItself) {
   for (const auto& [code, text] : pictures) {
     w->score = code;
     const QImage painted = Painted([&](Graphics& g) { w->Canvas1_Paint(w->Canvas1(), g, {}); });
-    const QImage expected = Painted([&](Graphics& g) { DrawEmbeddedPicture(g, text, 91, 80); });
+    const QImage expected =
+        Painted([&, text = text](Graphics& g) { DrawEmbeddedPicture(g, text, 91, 80); });
     EXPECT_EQ(painted, expected) << code;
   }
   QImage empty(91, 80, QImage::Format_ARGB32_Premultiplied);
