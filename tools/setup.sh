@@ -12,13 +12,14 @@ program_packages=(
   cmake g++ make pkg-config
   qt6-base-dev libgl-dev
   libcurl4-openssl-dev ca-certificates libdeflate-dev
+  libx11-dev libxcb1-dev
   fonts-liberation2 fontconfig
 )
 # Without a display the program runs under xvfb-run, which needs xauth.
 display_packages=(xvfb xauth)
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  python3 libx11-dev xdotool x11-apps x11-utils openbox
+  python3 xdotool x11-apps x11-utils openbox
   clang libclang-rt-14-dev
 )
 
