@@ -7,7 +7,7 @@
 #include "instruments/EmbeddedPicture.h"
 #include "resources/pictures/pictures.h"
 #include "tests/support/keyboard_focus.h"
-#include "tests/windows/loopback_server.h"
+#include "tests/support/loopback_server.h"
 #include "tests/windows/windows_fixture.h"
 
 namespace {
