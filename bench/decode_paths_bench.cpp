@@ -9,13 +9,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QImage>
 #include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "bench/BenchmarkMain.h"
 #include "bench/LargestPicture.h"
 #include "bench/Paired.h"
 #include "bench/before/PngDecoderBefore.h"
@@ -82,11 +82,8 @@ void RegisterAll() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  RegisterAll();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return BenchmarkMain(argc, argv, [] {
+    RegisterAll();
+    return true;
+  });
 }

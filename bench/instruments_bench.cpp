@@ -4,19 +4,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <QWindow>
 #include <functional>
 #include <memory>
 
 #include "app/Kembit.h"
-#include "app/Startup.h"
-#include "framework/Application.h"
+#include "bench/BenchmarkMain.h"
 #include "framework/Graphics.h"
 #include "main_window/MainWindow.h"
-#include "tools/offline_update_check.h"
 
 namespace {
 
@@ -86,21 +82,5 @@ BENCHMARK(BM_TickRefreshes)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  PointUpdateCheckAtRefusingPort();
-  QApplication app(argc, argv);
-  RuntimePerformInitializers();
-  CreateApplicationObject();
-  window = MainWindowInstance();
-  window->UpdateTimer()->SetEnabled(false);
-  // A refresh paints nothing until the platform has shown the window once.
-  for (int i = 0; i < 1000 && !window->TopWidget()->windowHandle()->isExposed(); ++i)
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  if (!window->TopWidget()->windowHandle()->isExposed()) return 1;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  window.reset();
-  RuntimePerformFinalizers();
-  return 0;
+  return PanelBenchmarkMain(argc, argv, window);
 }

@@ -1,9 +1,9 @@
 // Time of one meter render per kind: the tick asks for several of them every 500 ms.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <cstdint>
 
+#include "bench/BenchmarkMain.h"
 #include "instruments/MeterRender.h"
 
 namespace {
@@ -59,12 +59,5 @@ BENCHMARK(BM_RenderOneTick)
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Text needs a GUI application; no display is needed.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return BenchmarkMain(argc, argv);
 }

@@ -3,12 +3,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
 #include <string_view>
 
+#include "bench/BenchmarkMain.h"
 #include "bench/LargestPicture.h"
 #include "framework/Graphics.h"
 #include "instruments/EmbeddedPicture.h"
@@ -60,11 +60,8 @@ void RegisterAll() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  RegisterAll();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return BenchmarkMain(argc, argv, [] {
+    RegisterAll();
+    return true;
+  });
 }

@@ -3,13 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <cmath>
 #include <random>
 #include <string>
 
+#include "bench/BenchmarkMain.h"
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
 #include "framework/Strings.h"
@@ -111,10 +111,5 @@ BENCHMARK(BM_StringFormat);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return BenchmarkMain(argc, argv);
 }

@@ -50,7 +50,8 @@ void RuntimeAddEventHandler(Control& control, int eventNumber, EventDelegate han
 
 // ---- RectControl ----
 
-RectControl::RectControl(QWidget* widget) : widget_(widget) {
+RectControl::RectControl(QWidget* widget)
+    : widget_(widget), takesFocus_(widget->focusPolicy() != Qt::NoFocus) {
   widget_->hide();
 }
 
@@ -141,8 +142,16 @@ void RectControl::SetTooltip(const std::string& v) {
 
 void RectControl::SetTabStop(bool v) {
   tabStop_ = v;
-  if (widget_ && widget_->focusPolicy() != Qt::NoFocus)
-    widget_->setFocusPolicy(v ? Qt::StrongFocus : Qt::ClickFocus);
+  for (QWidget* widget : FocusWidgets()) FocusAsTabStop(widget);
+}
+
+std::vector<QWidget*> RectControl::FocusWidgets() const {
+  if (!takesFocus_ || !widget_) return {};
+  return {widget_};
+}
+
+void RectControl::FocusAsTabStop(QWidget* widget) const {
+  widget->setFocusPolicy(tabStop_ ? Qt::StrongFocus : FocusWithoutTabStop());
 }
 
 void RectControl::Refresh(bool immediately) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/Color.h"
 #include "framework/Events.h"
@@ -106,6 +107,7 @@ class RectControl : public Control {
   int64_t TabPanelIndex() const { return tabPanelIndex_; }
   void SetTabPanelIndex(int64_t v);
   bool TabStop() const { return tabStop_; }
+  // The Tab key stops at the control, or only a click gives it the keyboard focus.
   void SetTabStop(bool v);
   const std::string& InitialParent() const { return initialParent_; }
   void SetInitialParent(const std::string& v);
@@ -132,6 +134,13 @@ class RectControl : public Control {
   void AttachToWindow(const std::shared_ptr<::Window>& window) override;
   // Puts the widget into its parent at its window coordinates.
   void Place();
+  // The widgets that take the keyboard focus for the control; a control made of several
+  // (a segmented button) names its parts, not the widget that holds them.
+  virtual std::vector<QWidget*> FocusWidgets() const;
+  // The focus a widget of the control keeps when it is no Tab stop: a click may focus it.
+  virtual Qt::FocusPolicy FocusWithoutTabStop() const { return Qt::ClickFocus; }
+  // Gives one of them the focus that TabStop asks for.
+  void FocusAsTabStop(QWidget* widget) const;
 
  private:
   struct Placement {
@@ -147,6 +156,8 @@ class RectControl : public Control {
   bool enabled_ = true, visible_ = true, transparent_ = false, tabStop_ = true;
   bool lockLeft_ = true, lockTop_ = true, lockRight_ = false, lockBottom_ = false;
   bool allowAutoDeactivate_ = true;
+  // Whether the widget takes the focus at all (a label or a group box never does).
+  bool takesFocus_;
   std::string tooltip_, initialParent_;
   int64_t tabIndex_ = 0, tabPanelIndex_ = 0;
 };

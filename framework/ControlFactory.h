@@ -54,11 +54,19 @@ void BindMember(const std::shared_ptr<W>& window, const std::string& name, int64
                          RuntimeCreateDelegate(window, handler));
 }
 
+// Registers a window class of the program under its name, `W::kClassName`, with the window
+// events its handlers serve, `W::kHandledEvents` (a second registration does nothing).
+template <class W>
+void RegisterWindowClass() {
+  RuntimeRegisterClass(W::kClassName, "Window",
+                       {std::begin(W::kHandledEvents), std::end(W::kHandledEvents)});
+}
+
 // The one open window of a class, or a new one, built and opened before it is returned; a window
 // that was closed is made anew.
 template <class W>
-std::shared_ptr<W> SingleInstance(const char* className) {
-  if (auto open = RuntimeGetImplicitWindow(className)) return RuntimeCast<W>(open);
+std::shared_ptr<W> SingleInstance() {
+  if (auto open = RuntimeGetImplicitWindow(W::kClassName)) return RuntimeCast<W>(open);
   auto window = std::make_shared<W>();
   window->Constructor();
   return window;

@@ -548,6 +548,10 @@ void SegmentedButton::Press(int64_t index) {
     (*pressed)(std::static_pointer_cast<Control>(shared_from_this()), index);
 }
 
+std::vector<QWidget*> SegmentedButton::FocusWidgets() const {
+  return {buttons_.begin(), buttons_.end()};
+}
+
 void SegmentedButton::Rebuild() {
   auto* layout = static_cast<QHBoxLayout*>(Widget()->layout());
   while (int64_t(buttons_.size()) < SegmentCount()) {
@@ -555,6 +559,7 @@ void SegmentedButton::Rebuild() {
     button->setCheckable(true);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     group_->addButton(button, int(buttons_.size()));
+    FocusAsTabStop(button);
     layout->addWidget(button);
     buttons_.push_back(button);
   }

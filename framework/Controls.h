@@ -85,6 +85,11 @@ class RadioButton : public RectControl, public TextStyle {
   // Selecting from code clears the group and runs Action before it returns.
   void SetValue(bool v);
 
+ protected:
+  // Qt makes the button of an exclusive group that takes the focus the group's Tab stop, a
+  // click included: a button that is no Tab stop takes no focus at all (a click still selects).
+  Qt::FocusPolicy FocusWithoutTabStop() const override { return Qt::NoFocus; }
+
  private:
   QRadioButton* button_;
   std::string caption_;
@@ -248,6 +253,12 @@ class SegmentedButton : public RectControl {
 
   // Presses a segment as a click would.
   void Press(int64_t index);
+
+ protected:
+  // Each segment takes the focus; the row that holds them does not.
+  std::vector<QWidget*> FocusWidgets() const override;
+  // The segments are an exclusive group, as radio buttons are.
+  Qt::FocusPolicy FocusWithoutTabStop() const override { return Qt::NoFocus; }
 
  private:
   void Rebuild();

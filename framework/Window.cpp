@@ -186,6 +186,10 @@ const PropertyInfo* Window::FindProperty(std::string_view key) const {
   return FindPropertyIn(OwnProperties(), key);
 }
 
+bool Window::IsEventImplemented(const std::string& eventName) const {
+  return RuntimeUserIsEventHandled(ClassName(), eventName);
+}
+
 void Window::Constructor() {
   RequireUserInterfaceThread();
   auto self = std::static_pointer_cast<Window>(shared_from_this());

@@ -33,6 +33,9 @@ class Window : public Object {
 
   void Constructor();
 
+  // Asks the runtime whether the window's class registered a handler of the named event.
+  bool IsEventImplemented(const std::string& eventName) const;
+
   // The window's events; a subclass overrides those it handles.
   virtual void Layout() {}
   virtual void CreateControls() {}

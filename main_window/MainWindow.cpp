@@ -9,10 +9,6 @@
 using namespace main_window_sets;
 using namespace control_factory;
 
-namespace {
-constexpr const char* kClassName = "MainWindow.MainWindow";
-}
-
 MainWindow::MainWindow() {
   // Field start step: the six reference tables begin as empty arrays.
   RunSpeedRefL3 = {};
@@ -36,17 +32,12 @@ MainWindow::~MainWindow() {
 }
 
 void RegisterMainWindowClass() {
-  RuntimeRegisterClass(kClassName, "Window",
-                       {"Layout", "CreateControls", "AddMenuHandlers", "Open", "Close"});
+  RegisterWindowClass<MainWindow>();
 }
 
 std::shared_ptr<MainWindow> MainWindowInstance() {
   RegisterMainWindowClass();
-  return SingleInstance<MainWindow>(kClassName);
-}
-
-bool MainWindow::IsEventImplemented(const std::string& eventName) const {
-  return RuntimeUserIsEventHandled(kClassName, eventName);
+  return SingleInstance<MainWindow>();
 }
 
 // ---- Building the window ----

@@ -24,7 +24,11 @@ class MainWindow : public Window {
 
   MainWindow();
   ~MainWindow() override;
-  std::string ClassName() const override { return "MainWindow.MainWindow"; }
+  // The class's name with the runtime, and the window events its handlers serve.
+  static constexpr const char* kClassName = "MainWindow.MainWindow";
+  static constexpr const char* kHandledEvents[] = {"Layout", "CreateControls", "AddMenuHandlers",
+                                                   "Open", "Close"};
+  std::string ClassName() const override { return kClassName; }
 
   // ---- Building the window ----
   void Layout() override;
@@ -141,9 +145,6 @@ class MainWindow : public Window {
   // hold still, so no second modal window opens on top of it.
   void ShowModalOverPanel(const std::shared_ptr<Window>& window);
   bool modalOverPanel = false;
-
-  // Asks the runtime whether "MainWindow.MainWindow" handles the named window event.
-  bool IsEventImplemented(const std::string& eventName) const;
 
   // ---- State, in declared order ----
   double incomingSpeed = 0;  // generator speed, rpm

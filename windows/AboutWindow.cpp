@@ -12,22 +12,14 @@
 using namespace about_window_sets;
 using namespace control_factory;
 
-namespace {
-constexpr const char* kClassName = "AboutWindow.AboutWindow";
-}
-
 void RegisterAboutWindowClasses() {
   RuntimeRegisterClass("AboutWindow.InfoLabel", "Label");
-  RuntimeRegisterClass(kClassName, "Window", {"Layout", "CreateControls", "Open"});
+  RegisterWindowClass<AboutWindow>();
 }
 
 std::shared_ptr<AboutWindow> AboutWindowInstance() {
   RegisterAboutWindowClasses();
-  return SingleInstance<AboutWindow>(kClassName);
-}
-
-bool AboutWindow::IsEventImplemented(const std::string& eventName) const {
-  return RuntimeUserIsEventHandled(kClassName, eventName);
+  return SingleInstance<AboutWindow>();
 }
 
 // ---- Building the window ----

@@ -15,7 +15,10 @@ class AboutWindow : public Window {
  public:
   class InfoLabel;
 
-  std::string ClassName() const override { return "AboutWindow.AboutWindow"; }
+  // The class's name with the runtime, and the window events its handlers serve.
+  static constexpr const char* kClassName = "AboutWindow.AboutWindow";
+  static constexpr const char* kHandledEvents[] = {"Layout", "CreateControls", "Open"};
+  std::string ClassName() const override { return kClassName; }
 
   // ---- Building the window ----
   void Layout() override;
@@ -37,9 +40,6 @@ class AboutWindow : public Window {
 
   // The version request of the update check: the reply's body, or "XXXX".
   std::string CheckVersion();
-
-  // Asks the runtime whether "AboutWindow.AboutWindow" handles the named window event.
-  bool IsEventImplemented(const std::string& eventName) const;
 };
 
 // The five information labels.

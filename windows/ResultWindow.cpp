@@ -7,21 +7,13 @@
 using namespace result_window_sets;
 using namespace control_factory;
 
-namespace {
-constexpr const char* kClassName = "ResultWindow.ResultWindow";
-}
-
 void RegisterResultWindowClass() {
-  RuntimeRegisterClass(kClassName, "Window", {"Layout", "CreateControls", "Open"});
+  RegisterWindowClass<ResultWindow>();
 }
 
 std::shared_ptr<ResultWindow> ResultWindowInstance() {
   RegisterResultWindowClass();
-  return SingleInstance<ResultWindow>(kClassName);
-}
-
-bool ResultWindow::IsEventImplemented(const std::string& eventName) const {
-  return RuntimeUserIsEventHandled(kClassName, eventName);
+  return SingleInstance<ResultWindow>();
 }
 
 // ---- Building the window ----

@@ -13,7 +13,10 @@
 // is being built, and OK, its only way out, closes it for good.
 class ResultWindow : public Window {
  public:
-  std::string ClassName() const override { return "ResultWindow.ResultWindow"; }
+  // The class's name with the runtime, and the window events its handlers serve.
+  static constexpr const char* kClassName = "ResultWindow.ResultWindow";
+  static constexpr const char* kHandledEvents[] = {"Layout", "CreateControls", "Open"};
+  std::string ClassName() const override { return kClassName; }
 
   // ---- Building the window ----
   void Layout() override;
@@ -47,9 +50,6 @@ class ResultWindow : public Window {
   // ---- Window events ----
   // Scores the attempt: the difference table and penalties, or the failure text.
   void Event_Open() override;
-
-  // Asks the runtime whether "ResultWindow.ResultWindow" handles the named window event.
-  bool IsEventImplemented(const std::string& eventName) const;
 
   // Grade code of the attempt: 1, 2, 3, 4, 5 or 9 once the open event has run, 0 before.
   int64_t score = 0;

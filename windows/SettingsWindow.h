@@ -18,7 +18,10 @@ class SettingsWindow : public Window {
   class RadioHZbutton;
   class OvalIndicator;
 
-  std::string ClassName() const override { return "SettingsWindow.SettingsWindow"; }
+  // The class's name with the runtime, and the window events its handlers serve.
+  static constexpr const char* kClassName = "SettingsWindow.SettingsWindow";
+  static constexpr const char* kHandledEvents[] = {"Layout", "CreateControls", "Open"};
+  std::string ClassName() const override { return kClassName; }
 
   // ---- Building the window ----
   void Layout() override;
@@ -69,9 +72,6 @@ class SettingsWindow : public Window {
 
   // The version request of the update check: the reply's body, or "XXXX".
   std::string CheckVersion();
-
-  // Asks the runtime whether "SettingsWindow.SettingsWindow" handles the named window event.
-  bool IsEventImplemented(const std::string& eventName) const;
 };
 
 // The "50 Hz" and "60 Hz" buttons.

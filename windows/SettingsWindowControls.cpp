@@ -6,23 +6,15 @@
 using namespace settings_window_sets;
 using namespace control_factory;
 
-namespace {
-constexpr const char* kClassName = "SettingsWindow.SettingsWindow";
-}
-
 void RegisterSettingsWindowClasses() {
   RuntimeRegisterClass("SettingsWindow.RadioHZbutton", "RadioButton");
   RuntimeRegisterClass("SettingsWindow.OvalIndicator", "Oval");
-  RuntimeRegisterClass(kClassName, "Window", {"Layout", "CreateControls", "Open"});
+  RegisterWindowClass<SettingsWindow>();
 }
 
 std::shared_ptr<SettingsWindow> SettingsWindowInstance() {
   RegisterSettingsWindowClasses();
-  return SingleInstance<SettingsWindow>(kClassName);
-}
-
-bool SettingsWindow::IsEventImplemented(const std::string& eventName) const {
-  return RuntimeUserIsEventHandled(kClassName, eventName);
+  return SingleInstance<SettingsWindow>();
 }
 
 // ---- Building the window ----

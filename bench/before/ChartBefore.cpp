@@ -1,3 +1,4 @@
+// Frozen from chart/Chart.cpp as commit 99886d4 left it.
 #include "bench/before/ChartBefore.h"
 
 #include <QFontMetricsF>

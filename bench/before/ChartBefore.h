@@ -1,3 +1,4 @@
+// Frozen from chart/Chart.h as commit 99886d4 left it.
 #pragma once
 
 // The meter-drawing layer as it was before its drawing was made faster, kept unchanged (but

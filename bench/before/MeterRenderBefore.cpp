@@ -1,3 +1,4 @@
+// Frozen from instruments/MeterRender.cpp as commit 5cf74e0 left it.
 #include "bench/before/MeterRenderBefore.h"
 
 #include <memory>

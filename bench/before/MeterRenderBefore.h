@@ -1,3 +1,4 @@
+// Frozen from instruments/MeterRender.h as commit 5cf74e0 left it.
 #pragma once
 
 #include <cstdint>

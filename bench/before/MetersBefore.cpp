@@ -1,3 +1,4 @@
+// Frozen from chart/Meters.cpp as commit 99886d4 left it.
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>

@@ -1,3 +1,4 @@
+// Frozen from chart/Paint.cpp as commit 99886d4 left it.
 #include "bench/before/PaintBefore.h"
 
 #include <QLinearGradient>

@@ -1,3 +1,4 @@
+// Frozen from chart/Paint.h as commit 99886d4 left it.
 #pragma once
 
 // Painting helpers shared by the charts.

@@ -1,3 +1,4 @@
+// Frozen from framework/PngDecoder.cpp as commit cb4c1a0 left it.
 #include "bench/before/PngDecoderBefore.h"
 
 #include <libdeflate.h>

@@ -1,3 +1,4 @@
+// Frozen from framework/PngDecoder.h as commit 211d9c7 left it.
 #pragma once
 
 // The plain-PNG decoder as it was before its shrink was rewritten, kept unchanged (but for

@@ -21,117 +21,19 @@
 
 #include "framework/Exceptions.h"
 #include "framework/Http.h"
+#include "tests/support/loopback_server.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-// Upper bound on how long any server behaviour keeps a connection, so a test can never hang.
-constexpr auto kServerLimit = 10s;
-
-// A proxy set in the environment must not carry the requests to our own loopback servers.
-const bool kLoopbackBypassesProxy = [] {
-  setenv("no_proxy", "127.0.0.1,localhost", 1);
-  setenv("NO_PROXY", "127.0.0.1,localhost", 1);
-  return true;
-}();
-
-// A one-connection-at-a-time server on 127.0.0.1 with a port of its own. It reads the request
-// head, then hands the connection to the behaviour under test.
-class LocalServer {
- public:
-  using Behaviour = std::function<void(int client, const std::atomic<bool>& stop)>;
-
-  explicit LocalServer(Behaviour behaviour) : behaviour_(std::move(behaviour)) {
-    listener_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (listener_ < 0 || bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-        listen(listener_, 8) != 0 ||
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-      ADD_FAILURE() << "test server could not listen";
-      return;
-    }
-    port_ = ntohs(address.sin_port);
-    thread_ = std::thread([this] { Run(); });
-  }
-
-  ~LocalServer() {
-    stop_ = true;
-    if (thread_.joinable()) thread_.join();
-    if (listener_ >= 0) close(listener_);
-  }
-
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
-
- private:
-  void Run() {
-    while (!stop_) {
-      pollfd poller{listener_, POLLIN, 0};
-      if (poll(&poller, 1, 20) <= 0) continue;
-      const int client = accept(listener_, nullptr, nullptr);
-      if (client < 0) continue;
-      ReadRequestHead(client);
-      behaviour_(client, stop_);
-      close(client);
-    }
-  }
-
-  static void ReadRequestHead(int client) {
-    std::string head;
-    const auto until = Clock::now() + 2s;
-    char buffer[1024];
-    while (head.find("\r\n\r\n") == std::string::npos && Clock::now() < until) {
-      pollfd poller{client, POLLIN, 0};
-      if (poll(&poller, 1, 20) <= 0) continue;
-      const ssize_t n = recv(client, buffer, sizeof buffer, 0);
-      if (n <= 0) return;
-      head.append(buffer, size_t(n));
-    }
-  }
-
-  Behaviour behaviour_;
-  int listener_ = -1;
-  int port_ = 0;
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
-};
-
-bool SendAll(int client, const std::string& bytes) {
-  size_t sent = 0;
-  while (sent < bytes.size()) {
-    const ssize_t n = send(client, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-    if (n <= 0) return false;
-    sent += size_t(n);
-  }
-  return true;
-}
-
-LocalServer::Behaviour Reply(std::string body, bool withLength = true,
-                             std::string status = "200 OK") {
-  return [=](int client, const std::atomic<bool>&) {
-    std::string head = "HTTP/1.1 " + status + "\r\nConnection: close\r\n";
-    if (withLength) head += "Content-Length: " + std::to_string(body.size()) + "\r\n";
-    SendAll(client, head + "\r\n" + body);
-  };
-}
-
-LocalServer::Behaviour NeverAnswers() {
-  return [](int, const std::atomic<bool>& stop) {
-    const auto until = Clock::now() + kServerLimit;
-    while (!stop && Clock::now() < until) std::this_thread::sleep_for(10ms);
-  };
-}
-
 // Sends the head at once, then one byte every 100 ms for as long as the client listens.
-LocalServer::Behaviour Drips() {
+LoopbackServer::Behaviour Drips() {
   return [](int client, const std::atomic<bool>& stop) {
-    if (!SendAll(client, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n")) return;
-    const auto until = Clock::now() + kServerLimit;
-    while (!stop && Clock::now() < until && SendAll(client, "x")) {
+    if (!LoopbackServer::SendAll(client, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n")) return;
+    const auto until = Clock::now() + LoopbackServer::kLongest;
+    while (!stop && Clock::now() < until && LoopbackServer::SendAll(client, "x")) {
       std::this_thread::sleep_for(100ms);
     }
   };
@@ -161,7 +63,8 @@ TEST(SendSyncTest, ReturnsTheBodyAsItArrived) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    LocalServer server(Reply(c.body, c.withLength, c.status));
+    LoopbackServer server(
+        LoopbackServer::Reply(c.body, {.status = c.status, .withLength = c.withLength}));
     URLConnection connection;
     EXPECT_EQ(connection.SendSync("GET", server.Url(), 5), c.body);
   }
@@ -174,7 +77,7 @@ TEST(SendSyncTest, OversizedReplyFails) {
        {std::pair{tooLarge, true}, std::pair{tooLarge, false}, std::pair{muchTooLarge, false}}) {
     SCOPED_TRACE(testing::Message()
                  << body.size() << (withLength ? " with" : " without") << " a declared length");
-    LocalServer server(Reply(body, withLength));
+    LoopbackServer server(LoopbackServer::Reply(body, {.withLength = withLength}));
     try {
       URLConnection().SendSync("GET", server.Url(), 5);
       ADD_FAILURE() << "no exception";
@@ -205,11 +108,12 @@ TEST(SendSyncTest, RefusedConnectionFails) {
 TEST(SendSyncTest, SlowServersAreCutOffAtTheTimeOut) {
   const struct {
     const char* name;
-    LocalServer::Behaviour behaviour;
-  } cases[] = {{"never answers", NeverAnswers()}, {"drips a byte at a time", Drips()}};
+    LoopbackServer::Behaviour behaviour;
+  } cases[] = {{"never answers", LoopbackServer::NeverAnswers()},
+               {"drips a byte at a time", Drips()}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    LocalServer server(c.behaviour);
+    LoopbackServer server(c.behaviour);
     const auto start = Clock::now();
     try {
       URLConnection().SendSync("GET", server.Url(), 1);
@@ -235,7 +139,7 @@ TEST(SendSyncTest, BadRequestsFailWithoutTouchingAnything) {
   for (const char* url : urls) {
     EXPECT_THROW(URLConnection().SendSync("GET", url, 1), NetworkException) << url;
   }
-  LocalServer server(Reply("ok"));
+  LoopbackServer server(LoopbackServer::Reply("ok"));
   for (const char* method : {"POST", "get", "", "DELETE"}) {
     EXPECT_THROW(URLConnection().SendSync(method, server.Url(), 1), InvalidArgumentException)
         << method;
@@ -249,7 +153,7 @@ TEST(SendSyncTest, NoHandlerRunsWhileItWaits) {
   QMetaObject::invokeMethod(
       QCoreApplication::instance(), [&] { ++queuedRuns; }, Qt::QueuedConnection);
 
-  LocalServer server(Reply("Quorvel*x*3.0.1"));
+  LoopbackServer server(LoopbackServer::Reply("Quorvel*x*3.0.1"));
   EXPECT_EQ(URLConnection().SendSync("GET", server.Url(), 5), "Quorvel*x*3.0.1");
   EXPECT_EQ(timerRuns, 0);
   EXPECT_EQ(queuedRuns, 0);
@@ -318,7 +222,7 @@ class LocalTlsServer {
       return;
     }
     port_ = listener.serverPort();
-    const auto until = Clock::now() + kServerLimit;
+    const auto until = Clock::now() + LoopbackServer::kLongest;
     while (!stop_ && Clock::now() < until) {
       if (!listener.waitForNewConnection(20)) continue;
       const qintptr descriptor = listener.TakeDescriptor();

@@ -16,6 +16,7 @@
 #include "framework/Runtime.h"
 #include "framework/Timer.h"
 #include "framework/Window.h"
+#include "tests/support/keyboard_focus.h"
 
 namespace {
 
@@ -371,6 +372,105 @@ TEST(Runtime, ExceptionInAHandlerReachesTheUnhandledHandlerAndKeepsEarlierChange
   QTest::mouseClick(static_cast<QAbstractButton*>(button->Widget()), Qt::LeftButton);
   EXPECT_EQ(changed, 1);
   EXPECT_EQ(reports, std::vector<std::string>{"NilObjectException: no meter"});
+}
+
+// ---- The Tab key ----
+
+// Adds a control of the kind under test at (10, 40), 240 x 24; TabStop is set twice, the other
+// value first, and before the control's parts are added.
+using AddUnderTest = std::function<std::shared_ptr<RectControl>(Window&, bool tabStop)>;
+
+template <class Kind>
+AddUnderTest Plain() {
+  return [](Window& window, bool tabStop) {
+    auto control = std::make_shared<Kind>();
+    window.AddControl("Middle", control);
+    control->SetTop(40);
+    control->SetLeft(10);
+    control->SetWidth(240);
+    control->SetHeight(24);
+    control->SetTabStop(!tabStop);
+    control->SetTabStop(tabStop);
+    return control;
+  };
+}
+
+// Three segments "A", "B" and "C", added after TabStop is set (as a window's creation code
+// does) or before it.
+AddUnderTest Segmented(bool segmentsFirst) {
+  return [segmentsFirst](Window& window, bool tabStop) {
+    auto row = std::static_pointer_cast<SegmentedButton>(Plain<SegmentedButton>()(window, true));
+    if (!segmentsFirst) row->SetTabStop(tabStop);
+    for (const char* caption : {"A", "B", "C"}) {
+      auto segment = std::make_shared<Segment>();
+      segment->Caption = caption;
+      row->AddSegment(segment);
+    }
+    row->ResizeSegmentsToFit();
+    if (segmentsFirst) {
+      row->SetTabStop(!tabStop);
+      row->SetTabStop(tabStop);
+    }
+    return std::static_pointer_cast<RectControl>(row);
+  };
+}
+
+// Between two push buttons, a control of each kind, clicked first (in its middle, or on segment
+// "B"): where TabStop is false, Tab and Shift+Tab go from one button to the other, and a click
+// has not made the control a stop; where it is true, they stop at a control that takes the focus.
+TEST(TabStop, EveryKindOfControlIsPassedByWhenFalseAndOnlyThen) {
+  struct Case {
+    const char* kind;
+    AddUnderTest add;
+    std::vector<std::string> stopsWhenTrue;
+  };
+  const Case cases[] = {
+      {"Label", Plain<Label>(), {}},
+      {"PushButton", Plain<PushButton>(), {"Middle"}},
+      {"RadioButton", Plain<RadioButton>(), {"Middle"}},
+      {"CheckBox", Plain<CheckBox>(), {"Middle"}},
+      {"GroupBox", Plain<GroupBox>(), {}},
+      {"Rectangle", Plain<Rectangle>(), {}},
+      {"Oval", Plain<Oval>(), {}},
+      {"Canvas", Plain<Canvas>(), {}},
+      {"PagePanel", Plain<PagePanel>(), {}},
+      // The segments form one exclusive group: the one last focused is its stop.
+      {"SegmentedButton", Segmented(false), {"Middle B"}},
+      {"SegmentedButton, TabStop set after the segments", Segmented(true), {"Middle B"}},
+  };
+  for (const Case& c : cases) {
+    for (const bool tabStop : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.kind << ", TabStop " << tabStop);
+      std::shared_ptr<PushButton> first, last;
+      std::shared_ptr<RectControl> middle;
+      auto window = Build([&](ProbeWindow& w) {
+        for (auto* button : {&first, &last}) {
+          *button = std::make_shared<PushButton>();
+          w.AddControl(button == &first ? "First" : "Last", *button);
+          (*button)->SetCaption(button == &first ? "First" : "Last");
+          (*button)->SetLeft(10);
+          (*button)->SetTop(button == &first ? 10 : 80);
+          (*button)->SetWidth(80);
+          (*button)->SetHeight(20);
+          if (button == &first) middle = c.add(w, tabStop);
+        }
+      });
+      ShowActive(*window);
+      QWidget* target = middle->Widget();
+      if (dynamic_cast<SegmentedButton*>(middle.get()))
+        target = target->childAt(target->width() / 2, target->height() / 2);
+      ASSERT_NE(target, nullptr);
+      QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+
+      std::vector<std::string> forwards = tabStop ? c.stopsWhenTrue : std::vector<std::string>{};
+      forwards.insert(forwards.end(), {"Last", "First"});
+      std::vector<std::string> backwards(forwards.rbegin() + 1, forwards.rend());
+      backwards.push_back("First");
+      EXPECT_EQ(TabRound(*window, *first), forwards);
+      EXPECT_EQ(TabRound(*window, *first, true), backwards);
+      window->Close();
+    }
+  }
 }
 
 // ---- Timers ----

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "framework/Picture.h"
 #include "instruments/EmbeddedPicture.h"
 #include "tests/pictures/picture_table.h"
+#include "tools/pictures/catalogue.h"
 
 namespace {
 
@@ -125,6 +127,35 @@ TEST(EmbeddedPictureCatalogue, ATextOfWholeLinesWithItsFinalLineFeedDecodesAndDr
     litTop |= qAlpha(px) == 255 && qRed(px) > 200 && qGreen(px) < 80;
   }
   EXPECT_TRUE(litTop);
+}
+
+// The program draws the numbered families by index, the picture tool draws and stores every
+// picture: the n-th text of a family is the one the tool stored for its n-th entry of that family.
+TEST(EmbeddedPictureCatalogue, TheProgramsFamiliesHoldTheToolsPicturesInItsOrder) {
+  const std::vector<PictureEntry> catalogue = Catalogue();
+  const struct {
+    const char* family;
+    std::vector<std::string_view> texts;
+  } families[] = {
+      {"diagram", {kDiagramPictures.begin(), kDiagramPictures.end()}},
+      {"digit", {kDigitPictures.begin(), kDigitPictures.end()}},
+      {"ring36", {kRing36Faces.begin(), kRing36Faces.end()}},
+      {"ring24", {kRing24Faces.begin(), kRing24Faces.end()}},
+  };
+  for (const auto& f : families) {
+    SCOPED_TRACE(f.family);
+    std::vector<const PictureEntry*> entries;
+    for (const PictureEntry& entry : catalogue)
+      if (entry.family == f.family) entries.push_back(&entry);
+    ASSERT_EQ(entries.size(), f.texts.size());
+    for (size_t n = 0; n < entries.size(); ++n) {
+      QFile stored(QUORVEL_SOURCE_DIR "/resources/pictures/" + entries[n]->fileStem + ".cpp");
+      ASSERT_TRUE(stored.open(QIODevice::ReadOnly)) << stored.fileName().toStdString();
+      const QByteArray text(f.texts[n].data(), qsizetype(f.texts[n].size()));
+      EXPECT_EQ(stored.readAll(), PictureSourceFile(*entries[n], text))
+          << n << ": " << entries[n]->constant.toStdString();
+    }
+  }
 }
 
 TEST(EmbeddedPictureCatalogue, PreviewsTwoAndThreeAreTheDarkRingFacesByteForByte) {

@@ -1,6 +1,6 @@
 #include "instruments/EmbeddedPicture.h"
 #include "resources/pictures/pictures.h"
-#include "tests/windows/loopback_server.h"
+#include "tests/support/loopback_server.h"
 #include "tests/windows/windows_fixture.h"
 
 namespace {

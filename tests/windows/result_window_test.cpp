@@ -195,16 +195,19 @@ QImage Painted(const std::function<void(Graphics&)>& draw) {
 
 TEST_F(ResultWindowTest, CanvasPaintsThePictureOfTheGradeStretchedOverItself) {
   auto w = ResultWindowInstance();
-  const std::pair<int64_t, std::string_view> pictures[] = {
+  const struct {
+    int64_t code;
+    std::string_view text;
+  } pictures[] = {
       {1, kScorePicture1}, {2, kScorePicture2}, {3, kScorePicture3},
       {4, kScorePicture4}, {5, kScorePicture5}, {9, kScorePicture9},
   };
-  for (const auto& [code, text] : pictures) {
-    w->score = code;
+  for (const auto& picture : pictures) {
+    w->score = picture.code;
     const QImage painted = Painted([&](Graphics& g) { w->Canvas1_Paint(w->Canvas1(), g, {}); });
     const QImage expected =
-        Painted([&, text = text](Graphics& g) { DrawEmbeddedPicture(g, text, 91, 80); });
-    EXPECT_EQ(painted, expected) << code;
+        Painted([&](Graphics& g) { DrawEmbeddedPicture(g, picture.text, 91, 80); });
+    EXPECT_EQ(painted, expected) << picture.code;
   }
   QImage empty(91, 80, QImage::Format_ARGB32_Premultiplied);
   empty.fill(Qt::transparent);

@@ -6,7 +6,8 @@
 #include "framework/Random.h"
 #include "instruments/EmbeddedPicture.h"
 #include "resources/pictures/pictures.h"
-#include "tests/windows/loopback_server.h"
+#include "tests/support/keyboard_focus.h"
+#include "tests/support/loopback_server.h"
 #include "tests/windows/windows_fixture.h"
 
 namespace {
@@ -203,6 +204,33 @@ TEST_F(SettingsWindowTest, PressedSegmentSetsStyleThenPageThenOvals) {
   AppInstance()->dialTYPE = 1;
   window->SegmentedButtonDial()->Press(1);
   EXPECT_EQ(AppInstance()->dialTYPE, 2);
+}
+
+// The Tab key goes round the buttons and the box and passes the style selector by, also once a
+// style has been chosen with the mouse: it is no Tab stop, and a key pressed there would change
+// the style without the trainee choosing it.
+TEST_F(SettingsWindowTest, TheTabKeyGoesRoundTheButtonsAndPassesTheStyleSelectorBy) {
+  // One stop for each radio group: the button last focused in it, at first the top one.
+  const std::vector<std::string> forwards = {"VoltButton1", "FreqButton1", "RadioHZbutton(0)",
+                                             "CheckBoxSyncWin", "PushButton1"};
+  const std::vector<std::string> backwards = {"CheckBoxSyncWin", "RadioHZbutton(0)", "FreqButton1",
+                                              "VoltButton1", "PushButton1"};
+  for (const int64_t style : {1, 2, 3}) {
+    SCOPED_TRACE(testing::Message() << "style " << style);
+    AppInstance()->dialTYPE = style == 1 ? 3 : 1;
+    auto window = FreshSettingsWindow();
+    ShowActive(*window);
+    QWidget* row = window->SegmentedButtonDial()->Widget();
+    QWidget* segment = row->childAt(int(74 * (style - 1) + 37), row->height() / 2);
+    ASSERT_NE(segment, nullptr);
+    QTest::mouseClick(segment, Qt::LeftButton, {}, segment->rect().center());
+    ASSERT_EQ(AppInstance()->dialTYPE, style);
+
+    EXPECT_EQ(TabRound(*window, *window->PushButton1()), forwards);
+    EXPECT_EQ(TabRound(*window, *window->PushButton1(), true), backwards);
+    EXPECT_EQ(AppInstance()->dialTYPE, style);
+    window->Close();
+  }
 }
 
 TEST_F(SettingsWindowTest, SyncWindowBoxWritesTheSetting) {

@@ -32,7 +32,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/windows/loopback_server.h"
+#include "tests/support/loopback_server.h"
 #include "windows/UpdateCheck.h"
 
 extern char** environ;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <thread>
 
-#include "tests/windows/loopback_server.h"
+#include "tests/support/loopback_server.h"
 #include "tests/windows/windows_fixture.h"
 
 namespace {
@@ -172,7 +172,7 @@ TEST_F(UpdateCheckTest, RequestCarriesTheQueryAndTheKeyOfTheSetting) {
 TEST_F(UpdateCheckTest, NoOtherHandlerRunsInsideTheCheck) {
   // A timer due at once, and a server that takes a while: a check that pumped events while
   // it waited would run the timer's handler inside the window's opening.
-  LoopbackServer server(LoopbackServer::Reply("Quorvel*Generator*3.0.1", 300ms));
+  LoopbackServer server(LoopbackServer::Reply("Quorvel*Generator*3.0.1", {.delay = 300ms}));
   bool fired = false;
   QTimer::singleShot(0, [&] { fired = true; });
   EXPECT_EQ(VerdictFrom(server), kCurrent);

@@ -14,11 +14,8 @@
 #include <string>
 
 #include "app/Kembit.h"
-#include "app/Startup.h"
-#include "framework/Application.h"
-#include "framework/Runtime.h"
 #include "main_window/MainWindow.h"
-#include "tools/offline_update_check.h"
+#include "tools/program_run.h"
 
 namespace {
 
@@ -93,21 +90,5 @@ int main(int argc, char** argv) {
                  argv[0]);
     return 2;
   }
-  // Looking at a window needs no answer from the maker's site.
-  PointUpdateCheckAtRefusingPort();
-  RuntimeInit(nullptr, nullptr, "", 0);
-  RuntimePerformInitializers();
-  try {
-    InitialiseClasses();
-    RunFrameworkInitialization([&] {
-      DefaultWindowCallback();
-      Apply(states);
-    });
-    RuntimeRun();
-  } catch (const std::exception& error) {
-    RuntimeNoteStartupFailure();
-    RuntimeUnhandledException(error);
-  }
-  RuntimePerformFinalizers();
-  return RuntimeExit();
+  return RunProgramThen([&] { Apply(states); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -23,3 +24,6 @@ struct PictureEntry {
 };
 
 std::vector<PictureEntry> Catalogue();
+
+// The source file resources/pictures/<fileStem>.cpp that holds the picture's stored text.
+QByteArray PictureSourceFile(const PictureEntry& entry, const QByteArray& text);

@@ -14,11 +14,10 @@
 
 #include <QTimer>
 
-#include "app/Startup.h"
 #include "framework/Application.h"
 #include "framework/Runtime.h"
 #include "main_window/MainWindow.h"
-#include "tools/offline_update_check.h"
+#include "tools/program_run.h"
 #include "windows/ResultWindow.h"
 
 namespace {
@@ -90,22 +89,8 @@ int main(int argc, char** argv) {
                  argv[0]);
     return 2;
   }
-  // Looking at a window needs no answer from the maker's site.
-  PointUpdateCheckAtRefusingPort();
-  RuntimeInit(nullptr, nullptr, "", 0);
-  RuntimePerformInitializers();
-  try {
-    InitialiseClasses();
-    RunFrameworkInitialization([&] {
-      DefaultWindowCallback();
-      // Shown from inside the event loop, as the program's own handlers show it.
-      QTimer::singleShot(10, [attempt] { RuntimeDispatch([&] { Report(attempt); }); });
-    });
-    RuntimeRun();
-  } catch (const std::exception& error) {
-    RuntimeNoteStartupFailure();
-    RuntimeUnhandledException(error);
-  }
-  RuntimePerformFinalizers();
-  return RuntimeExit();
+  return RunProgramThen([&] {
+    // Shown from inside the event loop, as the program's own handlers show it.
+    QTimer::singleShot(10, [attempt] { RuntimeDispatch([&] { Report(attempt); }); });
+  });
 }

@@ -1,9 +1,12 @@
 #pragma once
 
-// A web server on 127.0.0.1 for the update check: it answers every request with one
-// behaviour, counts the requests and keeps the last request line.
+// A web server on 127.0.0.1 with a port of its own, for the HTTP client and the update check.
+// It takes one connection at a time, reads the request head, counts the request and keeps its
+// first line, then hands the connection to the behaviour under test. (The test programs' main
+// keeps proxies set in the environment away from loopback addresses.)
 
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -18,9 +21,20 @@
 #include <string>
 #include <thread>
 
+// How a reply of the server begins.
+struct ReplyHead {
+  std::string status = "200 OK";
+  bool withLength = true;             // a Content-Length line
+  std::chrono::milliseconds delay{};  // before anything is sent
+};
+
 class LoopbackServer {
  public:
   using Behaviour = std::function<void(int client, const std::atomic<bool>& stop)>;
+
+  // Upper bound on how long a behaviour of this header keeps a connection, so that a test can
+  // never hang on one.
+  static constexpr std::chrono::seconds kLongest{10};
 
   explicit LoopbackServer(Behaviour behaviour) : behaviour_(std::move(behaviour)) {
     listener_ = socket(AF_INET, SOCK_STREAM, 0);
@@ -31,6 +45,7 @@ class LoopbackServer {
     if (listener_ < 0 || bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
         listen(listener_, 8) != 0 ||
         getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+      ADD_FAILURE() << "the loopback server could not listen";
       return;
     }
     port_ = ntohs(address.sin_port);
@@ -47,6 +62,8 @@ class LoopbackServer {
   int Port() const { return port_; }
   // The value of the site setting that names this server.
   std::string Site() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  // The address of its root page.
+  std::string Url() const { return Site() + "/"; }
   int Requests() const { return requests_; }
   std::string LastRequestLine() const {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -63,19 +80,20 @@ class LoopbackServer {
     return true;
   }
 
-  // A 200 reply with the body and its length.
-  static Behaviour Reply(std::string body, std::chrono::milliseconds delay = {}) {
-    return [body = std::move(body), delay](int client, const std::atomic<bool>&) {
-      std::this_thread::sleep_for(delay);
-      SendAll(client, "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " +
-                          std::to_string(body.size()) + "\r\n\r\n" + body);
+  // A reply of this head and body, then the connection is closed.
+  static Behaviour Reply(std::string body, ReplyHead head = {}) {
+    return [body = std::move(body), head = std::move(head)](int client, const std::atomic<bool>&) {
+      std::this_thread::sleep_for(head.delay);
+      std::string text = "HTTP/1.1 " + head.status + "\r\nConnection: close\r\n";
+      if (head.withLength) text += "Content-Length: " + std::to_string(body.size()) + "\r\n";
+      SendAll(client, text + "\r\n" + body);
     };
   }
 
   // Reads the request and says nothing, for longer than any client waits.
   static Behaviour NeverAnswers() {
     return [](int, const std::atomic<bool>& stop) {
-      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      const auto until = std::chrono::steady_clock::now() + kLongest;
       while (!stop && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     };
