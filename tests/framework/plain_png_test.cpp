@@ -5,12 +5,15 @@
 #include <QImage>
 #include <QPainter>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/Exceptions.h"
 #include "framework/Graphics.h"
+#include "framework/Kernels.h"
 #include "framework/Picture.h"
 #include "framework/PngDecoder.h"
 
@@ -328,6 +331,14 @@ TEST(PlainPngDecoder, ShrinkingAPartOfThePictureReadsOnlyThatPart) {
       ASSERT_LE(std::abs(qGreen(p) - qGreen(q)), 1) << x << "," << y;
     }
   }
+}
+
+// The test programs run a second time with QUORVEL_PLAIN_KERNELS set, to test the loops that a
+// processor without AVX2 takes: they must really take them then.
+TEST(PlainPngDecoder, TheEnvironmentChoosesThePlainLoops) {
+  const char* plain = std::getenv("QUORVEL_PLAIN_KERNELS");
+  const bool forced = plain && *plain && std::string_view(plain) != "0";
+  EXPECT_EQ(UseAvx2Kernels(), !forced && __builtin_cpu_supports("avx2"));
 }
 
 // Replaces the last four bytes of a chunk's data (found by type) and mends its CRC.
