@@ -635,6 +635,14 @@ bool PlainPng::CanShrink(const QSize& source, const QSize& target) {
 }
 
 QImage PlainPng::Shrunk(const QRect& source, const QSize& target) const {
+  if (target.isEmpty() || !QRect(0, 0, width_, height_).contains(source)) return QImage();
+  if (!CanShrink(source.size(), target)) {
+    // The sums below would not hold: the whole picture, scaled by Qt.
+    return ToImage()
+        .copy(source)
+        .scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  }
   const uint32_t sw = uint32_t(source.width()), sh = uint32_t(source.height());
   const uint32_t ow = uint32_t(target.width()), oh = uint32_t(target.height());
   QImage image(int(ow), int(oh), QImage::Format_ARGB32_Premultiplied);
