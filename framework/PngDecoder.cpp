@@ -324,8 +324,8 @@ struct Kernels {
   void (*makeOpaque)(QRgb* pixels, size_t n);
 };
 
-// The copy of the loops that every processor runs, and, below, the copy for AVX2, where each
-// loop is `name` in its namespace.
+// The loops that the compiler vectorises, each a function of its own in a copy compiled with
+// ATTRIBUTES.
 #define QUORVEL_COMPILED_LOOPS(ATTRIBUTES)                                                       \
   ATTRIBUTES void SetWhole(uint16_t* sum, const uint8_t* row, size_t n) {                        \
     SetWholeLoop(sum, row, n);                                                                   \
@@ -487,6 +487,7 @@ constexpr Kernels kKernels = {PremultiplyRow, SetWhole,         AddWhole,   AddP
 
 }  // namespace avx2
 #endif
+#undef QUORVEL_COMPILED_LOOPS
 
 const Kernels& ChosenKernels() {
 #ifdef QUORVEL_AVX2_KERNELS
