@@ -381,8 +381,7 @@ QUORVEL_COMPILED_LOOPS(QUORVEL_AVX2)
 // Pictures with alpha are mostly wholly clear or wholly opaque: eight such pixels in a row are
 // cleared or copied as they are, the others premultiplied in 16-bit lanes.
 QUORVEL_AVX2 void PremultiplyRow(const uint8_t* row, uint8_t* out, size_t pixels) {
-  // Rows too short for one block are rare: the plain loop does them.
-  if (pixels < 8) return plain::PremultiplyRow(row, out, pixels);
+  if (pixels < 8) return PremultiplyRowLoop(row, out, pixels);
   const __m256i alpha = _mm256_set1_epi32(int(0xFF000000u));
   const __m256i zero = _mm256_setzero_si256();
   const __m256i half = _mm256_set1_epi16(0x80);
