@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "framework/Exceptions.h"
+#include "framework/Kernels.h"
 #include "framework/PngDecoder.h"
 
 #if defined(__x86_64__)
@@ -89,8 +90,7 @@ std::string DecodeBase64(std::string_view text) {
   uint32_t group = 0;
   int count = 0;
 #ifdef QUORVEL_AVX2_BASE64
-  static const bool avx2 = __builtin_cpu_supports("avx2");
-  const unsigned char* blocksFrom = avx2 ? p : end;
+  const unsigned char* blocksFrom = UseAvx2Kernels() ? p : end;
 #endif
   while (p < end) {
 #ifdef QUORVEL_AVX2_BASE64

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "framework/Exceptions.h"
+#include "framework/Kernels.h"
 
 namespace {
 
@@ -139,12 +140,13 @@ void Unfilter(int type, const uint8_t* raw, const uint8_t* prior, uint8_t* out, 
   }
 }
 
-// Where the processor has wider vectors, the row loops below also come in a copy that uses them,
-// chosen when the program starts.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define QUORVEL_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
-#else
-#define QUORVEL_WIDE_VECTORS
+// Every row loop below comes in two copies: a plain one, which any processor runs, and one for
+// processors with AVX2 (UseAvx2Kernels chooses). The loops the compiler vectorises are written
+// once and inlined into both copies; the others are written for AVX2 by hand.
+#define QUORVEL_LOOP inline __attribute__((always_inline))
+#if defined(__x86_64__) && defined(__GNUC__)
+#define QUORVEL_AVX2_KERNELS 1
+#define QUORVEL_AVX2 __attribute__((target("avx2")))
 #endif
 
 // Premultiplies RGBA pixels by their alpha with Qt's rounding, so both paths agree: each
@@ -163,7 +165,7 @@ inline void Premultiply(Pixels& p) {
 // Eight pixels, one in each 32-bit lane.
 typedef uint32_t EightPixels __attribute__((vector_size(32)));
 
-void PremultiplyRowPlain(const uint8_t* row, uint8_t* out, size_t pixels) {
+QUORVEL_LOOP void PremultiplyRowLoop(const uint8_t* row, uint8_t* out, size_t pixels) {
   size_t i = 0;
   for (; i + 8 <= pixels; i += 8) {
     EightPixels p;
@@ -179,44 +181,23 @@ void PremultiplyRowPlain(const uint8_t* row, uint8_t* out, size_t pixels) {
   }
 }
 
-#if defined(__x86_64__) && defined(__GNUC__)
-#define QUORVEL_AVX2_PREMULTIPLY 1
-// Pictures with alpha are mostly wholly clear or wholly opaque: eight such pixels in a row are
-// cleared or copied as they are, the others premultiplied in 16-bit lanes.
-__attribute__((target("avx2"))) void PremultiplyRowAvx2(const uint8_t* row, uint8_t* out,
-                                                        size_t pixels) {
-  const __m256i alpha = _mm256_set1_epi32(int(0xFF000000u));
-  const __m256i zero = _mm256_setzero_si256();
-  const __m256i half = _mm256_set1_epi16(0x80);
-  // The last block ends at the row's end, over pixels already done if need be.
-  for (size_t i = 0; i < pixels; i += 8) {
-    if (i + 8 > pixels) i = pixels - 8;
-    const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + 4 * i));
-    auto* to = reinterpret_cast<__m256i*>(out + 4 * i);
-    if (_mm256_testz_si256(p, alpha)) {
-      _mm256_storeu_si256(to, zero);
-    } else if (_mm256_testc_si256(p, alpha)) {
-      _mm256_storeu_si256(to, p);
-    } else {
-      __m256i lanes[2] = {_mm256_unpacklo_epi8(p, zero), _mm256_unpackhi_epi8(p, zero)};
-      for (__m256i& c : lanes) {
-        const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(c, 0xFF), 0xFF);
-        __m256i t = _mm256_mullo_epi16(c, a);
-        t = _mm256_add_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), half);
-        c = _mm256_blend_epi16(_mm256_srli_epi16(t, 8), c, 0x88);
-      }
-      _mm256_storeu_si256(to, _mm256_packus_epi16(lanes[0], lanes[1]));
-    }
-  }
+QUORVEL_LOOP void SetWholeLoop(uint16_t* sum, const uint8_t* row, size_t n) {
+  for (size_t i = 0; i < n; ++i) sum[i] = row[i];
 }
-#endif
 
-void PremultiplyRow(const uint8_t* row, uint8_t* out, size_t pixels) {
-#ifdef QUORVEL_AVX2_PREMULTIPLY
-  static const bool avx2 = __builtin_cpu_supports("avx2");
-  if (avx2 && pixels >= 8) return PremultiplyRowAvx2(row, out, pixels);
-#endif
-  PremultiplyRowPlain(row, out, pixels);
+QUORVEL_LOOP void AddWholeLoop(uint16_t* sum, const uint8_t* row, size_t n) {
+  for (size_t i = 0; i < n; ++i) sum[i] = uint16_t(sum[i] + row[i]);
+}
+
+// The column sums of a finished target row: its whole rows, and the parts of the rows lying
+// across its top and bottom edges, each by its weight.
+QUORVEL_LOOP void ColumnSumsLoop(const uint16_t* whole, uint32_t wholeWeight, const uint8_t* top,
+                                 uint32_t topWeight, const uint8_t* bottom, uint32_t bottomWeight,
+                                 uint32_t* out, size_t n) {
+  for (size_t i = 0; i < n; ++i) {
+    out[i] = uint32_t(whole[i]) * wholeWeight + uint32_t(top[i]) * topWeight +
+             uint32_t(bottom[i]) * bottomWeight;
+  }
 }
 
 // Shrinking averages the source area under each target pixel. Along each axis, positions are
@@ -267,21 +248,170 @@ Columns ColumnsOf(uint32_t source, uint32_t target, uint32_t channels) {
   return columns;
 }
 
-// Row loops, shaped for the compiler to vectorise.
-QUORVEL_WIDE_VECTORS void SetWhole(uint16_t* sum, const uint8_t* row, size_t n) {
-  for (size_t i = 0; i < n; ++i) sum[i] = row[i];
+// Four 32-bit lanes: one pixel's channels (the fourth lane of an RGB pixel is ignored).
+typedef uint32_t Lanes __attribute__((vector_size(16)));
+
+inline Lanes LoadLanes(const uint32_t* p) {
+  Lanes v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
 }
 
-QUORVEL_WIDE_VECTORS void AddWhole(uint16_t* sum, const uint8_t* row, size_t n) {
-  for (size_t i = 0; i < n; ++i) sum[i] = uint16_t(sum[i] + row[i]);
+// Lanes in the order of a QRgb's bytes in memory: blue, green, red, alpha.
+static_assert(std::endian::native == std::endian::little);
+inline Lanes InPixelOrder(Lanes v) {
+#if defined(__clang__)
+  return __builtin_shufflevector(v, v, 2, 1, 0, 3);
+#else
+  return __builtin_shuffle(v, Lanes{2, 1, 0, 3});
+#endif
 }
 
-#ifdef QUORVEL_AVX2_PREMULTIPLY
+// Sums one target row across: each target column's sum, four lanes a pixel in the order of a
+// QRgb's bytes, from the column sums (`channels` a pixel, then eight spare elements).
+template <uint32_t channels>
+QUORVEL_LOOP void RowTotalsLoop(const uint32_t* sums, const Columns& columns, uint32_t wholeWeight,
+                                uint32_t* totals) {
+  const uint32_t count = columns.between;
+  for (const Column& column : columns.each) {
+    const uint32_t* p = sums + column.first + channels;
+    Lanes between = {0, 0, 0, 0};
+    for (uint32_t k = 0; k < count; ++k, p += channels) between += LoadLanes(p);
+    between += LoadLanes(p) & column.more;
+    const Lanes total = LoadLanes(sums + column.first) * column.firstWeight +
+                        LoadLanes(sums + column.last) * column.lastWeight + between * wholeWeight;
+    const Lanes ordered = InPixelOrder(total);
+    std::memcpy(totals, &ordered, sizeof ordered);
+    totals += 4;
+  }
+}
+
+// Each total divided by the area it covers, rounded: (total * scale + half) >> shift, where
+// scale / 2^shift is 1 / area to well within 2^-20 of a level.
+QUORVEL_LOOP void LevelsLoop(const uint32_t* totals, size_t n, uint32_t scale, int shift,
+                             uint8_t* levels) {
+  const uint64_t half = uint64_t(1) << (shift - 1);
+  for (size_t i = 0; i < n; ++i) {
+    levels[i] = uint8_t((uint64_t(totals[i]) * scale + half) >> shift);
+  }
+}
+
+QUORVEL_LOOP void MakeOpaqueLoop(QRgb* pixels, size_t n) {
+  for (size_t i = 0; i < n; ++i) pixels[i] |= 0xFF000000u;
+}
+
+typedef void ColumnSumsFn(const uint16_t* whole, uint32_t wholeWeight, const uint8_t* top,
+                          uint32_t topWeight, const uint8_t* bottom, uint32_t bottomWeight,
+                          uint32_t* out, size_t n);
+typedef void RowTotalsFn(const uint32_t* sums, const Columns& columns, uint32_t wholeWeight,
+                         uint32_t* totals);
+
+// One copy of the row loops.
+struct Kernels {
+  void (*premultiplyRow)(const uint8_t* row, uint8_t* out, size_t pixels);
+  void (*setWhole)(uint16_t* sum, const uint8_t* row, size_t n);
+  void (*addWhole)(uint16_t* sum, const uint8_t* row, size_t n);
+  // SetWhole (or AddWhole) of a row of RGBA pixels premultiplied; `scratch` holds a row.
+  void (*addPremultiplied)(uint16_t* sum, const uint8_t* row, uint8_t* scratch, size_t pixels,
+                           bool set);
+  ColumnSumsFn* columnSums;
+  // The same, only where every weight and every whole-row sum is below 2^15; none if it would
+  // be no faster.
+  ColumnSumsFn* narrowColumnSums;
+  RowTotalsFn* rowTotals3;
+  RowTotalsFn* rowTotals4;
+  void (*levels)(const uint32_t* totals, size_t n, uint32_t scale, int shift, uint8_t* levels);
+  void (*makeOpaque)(QRgb* pixels, size_t n);
+};
+
+// The loops that the compiler vectorises, each a function of its own in a copy compiled with
+// ATTRIBUTES.
+#define QUORVEL_COMPILED_LOOPS(ATTRIBUTES)                                                       \
+  ATTRIBUTES void SetWhole(uint16_t* sum, const uint8_t* row, size_t n) {                        \
+    SetWholeLoop(sum, row, n);                                                                   \
+  }                                                                                              \
+  ATTRIBUTES void AddWhole(uint16_t* sum, const uint8_t* row, size_t n) {                        \
+    AddWholeLoop(sum, row, n);                                                                   \
+  }                                                                                              \
+  ATTRIBUTES void ColumnSums(const uint16_t* whole, uint32_t wholeWeight, const uint8_t* top,    \
+                             uint32_t topWeight, const uint8_t* bottom, uint32_t bottomWeight,   \
+                             uint32_t* out, size_t n) {                                          \
+    ColumnSumsLoop(whole, wholeWeight, top, topWeight, bottom, bottomWeight, out, n);            \
+  }                                                                                              \
+  ATTRIBUTES void RowTotals3(const uint32_t* sums, const Columns& columns, uint32_t wholeWeight, \
+                             uint32_t* totals) {                                                 \
+    RowTotalsLoop<3>(sums, columns, wholeWeight, totals);                                        \
+  }                                                                                              \
+  ATTRIBUTES void RowTotals4(const uint32_t* sums, const Columns& columns, uint32_t wholeWeight, \
+                             uint32_t* totals) {                                                 \
+    RowTotalsLoop<4>(sums, columns, wholeWeight, totals);                                        \
+  }                                                                                              \
+  ATTRIBUTES void Levels(const uint32_t* totals, size_t n, uint32_t scale, int shift,            \
+                         uint8_t* levels) {                                                      \
+    LevelsLoop(totals, n, scale, shift, levels);                                                 \
+  }                                                                                              \
+  ATTRIBUTES void MakeOpaque(QRgb* pixels, size_t n) {                                           \
+    MakeOpaqueLoop(pixels, n);                                                                   \
+  }
+
+namespace plain {
+
+QUORVEL_COMPILED_LOOPS()
+
+void PremultiplyRow(const uint8_t* row, uint8_t* out, size_t pixels) {
+  PremultiplyRowLoop(row, out, pixels);
+}
+
+void AddPremultiplied(uint16_t* sum, const uint8_t* row, uint8_t* scratch, size_t pixels,
+                      bool set) {
+  PremultiplyRow(row, scratch, pixels);
+  (set ? SetWhole : AddWhole)(sum, scratch, pixels * 4);
+}
+
+constexpr Kernels kKernels = {PremultiplyRow, SetWhole,   AddWhole,   AddPremultiplied, ColumnSums,
+                              nullptr,        RowTotals3, RowTotals4, Levels,           MakeOpaque};
+
+}  // namespace plain
+
+#ifdef QUORVEL_AVX2_KERNELS
+namespace avx2 {
+
+QUORVEL_COMPILED_LOOPS(QUORVEL_AVX2)
+
+// Pictures with alpha are mostly wholly clear or wholly opaque: eight such pixels in a row are
+// cleared or copied as they are, the others premultiplied in 16-bit lanes.
+QUORVEL_AVX2 void PremultiplyRow(const uint8_t* row, uint8_t* out, size_t pixels) {
+  if (pixels < 8) return PremultiplyRowLoop(row, out, pixels);
+  const __m256i alpha = _mm256_set1_epi32(int(0xFF000000u));
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i half = _mm256_set1_epi16(0x80);
+  // The last block ends at the row's end, over pixels already done if need be.
+  for (size_t i = 0; i < pixels; i += 8) {
+    if (i + 8 > pixels) i = pixels - 8;
+    const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + 4 * i));
+    auto* to = reinterpret_cast<__m256i*>(out + 4 * i);
+    if (_mm256_testz_si256(p, alpha)) {
+      _mm256_storeu_si256(to, zero);
+    } else if (_mm256_testc_si256(p, alpha)) {
+      _mm256_storeu_si256(to, p);
+    } else {
+      __m256i lanes[2] = {_mm256_unpacklo_epi8(p, zero), _mm256_unpackhi_epi8(p, zero)};
+      for (__m256i& c : lanes) {
+        const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(c, 0xFF), 0xFF);
+        __m256i t = _mm256_mullo_epi16(c, a);
+        t = _mm256_add_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), half);
+        c = _mm256_blend_epi16(_mm256_srli_epi16(t, 8), c, 0x88);
+      }
+      _mm256_storeu_si256(to, _mm256_packus_epi16(lanes[0], lanes[1]));
+    }
+  }
+}
+
 // SetWhole or AddWhole of a row of RGBA pixels premultiplied, without writing the premultiplied
 // row anywhere: eight pixels wholly clear add nothing, wholly opaque ones are added as they are,
 // the others are premultiplied in their 16-bit lanes on the way.
-__attribute__((target("avx2"))) void AddPremultipliedAvx2(uint16_t* sum, const uint8_t* row,
-                                                          size_t pixels, bool set) {
+QUORVEL_AVX2 void AddPremultiplied(uint16_t* sum, const uint8_t* row, uint8_t* /*scratch*/,
+                                   size_t pixels, bool set) {
   const __m256i alpha = _mm256_set1_epi32(int(0xFF000000u));
   const __m256i zero = _mm256_setzero_si256();
   const __m256i half = _mm256_set1_epi16(0x80);
@@ -325,41 +455,12 @@ __attribute__((target("avx2"))) void AddPremultipliedAvx2(uint16_t* sum, const u
     }
   }
 }
-#endif
 
-// SetWhole (or AddWhole) of a row of RGBA pixels premultiplied; `scratch` holds a row.
-void AddPremultiplied(uint16_t* sum, const uint8_t* row, uint8_t* scratch, size_t pixels,
-                      bool set) {
-#ifdef QUORVEL_AVX2_PREMULTIPLY
-  static const bool avx2 = __builtin_cpu_supports("avx2");
-  if (avx2) return AddPremultipliedAvx2(sum, row, pixels, set);
-#endif
-  PremultiplyRowPlain(row, scratch, pixels);
-  if (set) {
-    SetWhole(sum, scratch, pixels * 4);
-  } else {
-    AddWhole(sum, scratch, pixels * 4);
-  }
-}
-
-// The column sums of a finished target row: its whole rows, and the parts of the rows lying
-// across its top and bottom edges, each by its weight.
-QUORVEL_WIDE_VECTORS void ColumnSums(const uint16_t* whole, uint32_t wholeWeight,
-                                     const uint8_t* top, uint32_t topWeight, const uint8_t* bottom,
-                                     uint32_t bottomWeight, uint32_t* out, size_t n) {
-  for (size_t i = 0; i < n; ++i) {
-    out[i] = uint32_t(whole[i]) * wholeWeight + uint32_t(top[i]) * topWeight +
-             uint32_t(bottom[i]) * bottomWeight;
-  }
-}
-
-#ifdef QUORVEL_AVX2_PREMULTIPLY
 // The same where every weight and every whole-row sum is below 2^15: each product is then one
 // signed 16-bit multiply-add, the top and bottom rows' sharing one.
-__attribute__((target("avx2"))) void ColumnSumsAvx2(const uint16_t* whole, uint32_t wholeWeight,
-                                                    const uint8_t* top, uint32_t topWeight,
-                                                    const uint8_t* bottom, uint32_t bottomWeight,
-                                                    uint32_t* out, size_t n) {
+QUORVEL_AVX2 void NarrowColumnSums(const uint16_t* whole, uint32_t wholeWeight, const uint8_t* top,
+                                   uint32_t topWeight, const uint8_t* bottom, uint32_t bottomWeight,
+                                   uint32_t* out, size_t n) {
   const __m256i wholeWeights = _mm256_set1_epi32(int(wholeWeight));
   const __m256i edgeWeights = _mm256_set1_epi32(int(topWeight | bottomWeight << 16));
   size_t i = 0;
@@ -379,58 +480,20 @@ __attribute__((target("avx2"))) void ColumnSumsAvx2(const uint16_t* whole, uint3
              uint32_t(bottom[i]) * bottomWeight;
   }
 }
+
+constexpr Kernels kKernels = {PremultiplyRow, SetWhole,         AddWhole,   AddPremultiplied,
+                              ColumnSums,     NarrowColumnSums, RowTotals3, RowTotals4,
+                              Levels,         MakeOpaque};
+
+}  // namespace avx2
 #endif
+#undef QUORVEL_COMPILED_LOOPS
 
-// Four 32-bit lanes: one pixel's channels (the fourth lane of an RGB pixel is ignored).
-typedef uint32_t Lanes __attribute__((vector_size(16)));
-
-inline Lanes LoadLanes(const uint32_t* p) {
-  Lanes v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-
-// Lanes in the order of a QRgb's bytes in memory: blue, green, red, alpha.
-static_assert(std::endian::native == std::endian::little);
-inline Lanes InPixelOrder(Lanes v) {
-#if defined(__clang__)
-  return __builtin_shufflevector(v, v, 2, 1, 0, 3);
-#else
-  return __builtin_shuffle(v, Lanes{2, 1, 0, 3});
+const Kernels& ChosenKernels() {
+#ifdef QUORVEL_AVX2_KERNELS
+  if (UseAvx2Kernels()) return avx2::kKernels;
 #endif
-}
-
-// Sums one target row across: each target column's sum, four lanes a pixel in the order of a
-// QRgb's bytes, from the column sums (`channels` a pixel, then eight spare elements).
-template <uint32_t channels>
-QUORVEL_WIDE_VECTORS void RowTotals(const uint32_t* sums, const Columns& columns,
-                                    uint32_t wholeWeight, uint32_t* totals) {
-  const uint32_t count = columns.between;
-  for (const Column& column : columns.each) {
-    const uint32_t* p = sums + column.first + channels;
-    Lanes between = {0, 0, 0, 0};
-    for (uint32_t k = 0; k < count; ++k, p += channels) between += LoadLanes(p);
-    between += LoadLanes(p) & column.more;
-    const Lanes total = LoadLanes(sums + column.first) * column.firstWeight +
-                        LoadLanes(sums + column.last) * column.lastWeight + between * wholeWeight;
-    const Lanes ordered = InPixelOrder(total);
-    std::memcpy(totals, &ordered, sizeof ordered);
-    totals += 4;
-  }
-}
-
-// Each total divided by the area it covers, rounded: (total * scale + half) >> shift, where
-// scale / 2^shift is 1 / area to well within 2^-20 of a level.
-QUORVEL_WIDE_VECTORS void Levels(const uint32_t* totals, size_t n, uint32_t scale, int shift,
-                                 uint8_t* levels) {
-  const uint64_t half = uint64_t(1) << (shift - 1);
-  for (size_t i = 0; i < n; ++i) {
-    levels[i] = uint8_t((uint64_t(totals[i]) * scale + half) >> shift);
-  }
-}
-
-QUORVEL_WIDE_VECTORS void MakeOpaque(QRgb* pixels, size_t n) {
-  for (size_t i = 0; i < n; ++i) pixels[i] |= 0xFF000000u;
+  return plain::kKernels;
 }
 
 }  // namespace
@@ -573,6 +636,14 @@ bool PlainPng::CanShrink(const QSize& source, const QSize& target) {
 }
 
 QImage PlainPng::Shrunk(const QRect& source, const QSize& target) const {
+  if (target.isEmpty() || !QRect(0, 0, width_, height_).contains(source)) return QImage();
+  if (!CanShrink(source.size(), target)) {
+    // The sums below would not hold: the whole picture, scaled by Qt.
+    return ToImage()
+        .copy(source)
+        .scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  }
   const uint32_t sw = uint32_t(source.width()), sh = uint32_t(source.height());
   const uint32_t ow = uint32_t(target.width()), oh = uint32_t(target.height());
   QImage image(int(ow), int(oh), QImage::Format_ARGB32_Premultiplied);
@@ -604,15 +675,11 @@ QImage PlainPng::Shrunk(const QRect& source, const QSize& target) const {
   std::vector<uint32_t> sums(span + 8, 0);
   std::vector<uint32_t> totals(size_t(ow) * 4);
 
+  const Kernels& kernels = ChosenKernels();
   // No weight exceeds oh, and a target row holds fewer than sh / oh + 1 whole rows.
-#ifdef QUORVEL_AVX2_PREMULTIPLY
-  static const bool avx2 = __builtin_cpu_supports("avx2");
-  const bool narrowSums = avx2 && oh < 0x8000 && sh / oh < 128;
-  const auto narrowColumnSums = ColumnSumsAvx2;
-#else
-  const bool narrowSums = false;
-  const auto narrowColumnSums = ColumnSums;
-#endif
+  ColumnSumsFn* const columnSums = kernels.narrowColumnSums && oh < 0x8000 && sh / oh < 128
+                                       ? kernels.narrowColumnSums
+                                       : kernels.columnSums;
   // Rows too are counted in units of 1/oh of a source row; target row r ends at (r + 1) * sh.
   uint32_t targetRow = 0;
   uint64_t rowEnd = sh;
@@ -626,17 +693,17 @@ QImage PlainPng::Shrunk(const QRect& source, const QSize& target) const {
     uint32_t inside = 0;
     if (to <= rowEnd) {
       if (channels == 4) {
-        AddPremultiplied(whole.data(), row, scratch.data(), sw, !hasWhole);
+        kernels.addPremultiplied(whole.data(), row, scratch.data(), sw, !hasWhole);
       } else if (hasWhole) {
-        AddWhole(whole.data(), row, span);
+        kernels.addWhole(whole.data(), row, span);
       } else {
-        SetWhole(whole.data(), row, span);
+        kernels.setWhole(whole.data(), row, span);
       }
       hasWhole = true;
       if (to < rowEnd) return;
     } else {
       if (channels == 4) {
-        PremultiplyRow(row, bottom, sw);
+        kernels.premultiplyRow(row, bottom, sw);
       } else {
         std::memcpy(bottom, row, span);
       }
@@ -644,17 +711,16 @@ QImage PlainPng::Shrunk(const QRect& source, const QSize& target) const {
       inside = uint32_t(rowEnd - from);
     }
     // The target row is complete.
-    (narrowSums ? narrowColumnSums : ColumnSums)(hasWhole ? whole.data() : noWhole.data(), oh, top,
-                                                 topWeight, across ? across : noRow.data(), inside,
-                                                 sums.data(), span);
+    columnSums(hasWhole ? whole.data() : noWhole.data(), oh, top, topWeight,
+               across ? across : noRow.data(), inside, sums.data(), span);
     auto* out = reinterpret_cast<QRgb*>(image.scanLine(int(targetRow)));
     if (channels == 4) {
-      RowTotals<4>(sums.data(), columns, ow, totals.data());
-      Levels(totals.data(), totals.size(), scale, shift, reinterpret_cast<uint8_t*>(out));
+      kernels.rowTotals4(sums.data(), columns, ow, totals.data());
+      kernels.levels(totals.data(), totals.size(), scale, shift, reinterpret_cast<uint8_t*>(out));
     } else {
-      RowTotals<3>(sums.data(), columns, ow, totals.data());
-      Levels(totals.data(), totals.size(), scale, shift, reinterpret_cast<uint8_t*>(out));
-      MakeOpaque(out, ow);
+      kernels.rowTotals3(sums.data(), columns, ow, totals.data());
+      kernels.levels(totals.data(), totals.size(), scale, shift, reinterpret_cast<uint8_t*>(out));
+      kernels.makeOpaque(out, ow);
     }
     hasWhole = false;
     if (across) {

@@ -55,12 +55,14 @@ class PlainPng {
   // The whole picture, premultiplied ARGB32.
   QImage ToImage() const;
 
-  // True when Shrunk can make a picture of this size from a source rectangle of that size:
-  // neither side grows, the rectangle holds at most 2^32 / 255 pixels and its height shrinks
-  // by less than 256, so that no sum can overflow.
+  // True when Shrunk can make a picture of this size straight from the rows of a source
+  // rectangle of that size: neither side grows, the rectangle holds at most 2^32 / 255 pixels
+  // and its height shrinks by less than 256, so that no sum can overflow.
   static bool CanShrink(const QSize& source, const QSize& target);
-  // The source rectangle (inside the picture) averaged down to the target size, each target
-  // pixel the mean of the source area it covers, in premultiplied ARGB32.
+  // The source rectangle averaged down to the target size, each target pixel the mean of the
+  // source area it covers, in premultiplied ARGB32. Where CanShrink says no, the whole picture
+  // is decoded and scaled by Qt instead. A null image when the rectangle is not inside the
+  // picture or the target is empty.
   QImage Shrunk(const QRect& source, const QSize& target) const;
 
  private:

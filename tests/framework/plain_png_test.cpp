@@ -5,12 +5,15 @@
 #include <QImage>
 #include <QPainter>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/Exceptions.h"
 #include "framework/Graphics.h"
+#include "framework/Kernels.h"
 #include "framework/Picture.h"
 #include "framework/PngDecoder.h"
 
@@ -328,6 +331,60 @@ TEST(PlainPngDecoder, ShrinkingAPartOfThePictureReadsOnlyThatPart) {
       ASSERT_LE(std::abs(qGreen(p) - qGreen(q)), 1) << x << "," << y;
     }
   }
+}
+
+// Where its sums would overflow, Shrunk still gives the mean, and it reads nothing outside the
+// picture.
+TEST(PlainPngDecoder, ShrunkBeyondWhatItsSumsHoldOrOutsideThePicture) {
+  const auto white = [](int, int) -> uint32_t { return 0xFFFFFFFFu; };
+  const auto tall = [&](int channels) {
+    return Build([&](PngParts& p) {
+      p.width = 1;
+      p.height = 300;
+      p.colourType = channels == 4 ? 6 : 2;
+      p.rows = UnfilteredRows(1, 300, channels, white);
+    });
+  };
+  const struct {
+    const char* name;
+    std::string png;
+    QRect source;
+    QSize target;
+    bool null;
+  } cases[] = {
+      {"RGB down by 300", tall(3), {0, 0, 1, 300}, {1, 1}, false},
+      {"RGBA down by 300", tall(4), {0, 0, 1, 300}, {1, 1}, false},
+      {"grown across", tall(3), {0, 0, 1, 300}, {3, 2}, false},
+      {"a rectangle past the bottom", tall(3), {0, 1, 1, 300}, {1, 1}, true},
+      {"a rectangle past the right", tall(4), {0, 0, 2, 300}, {1, 1}, true},
+      {"a rectangle left of the picture", tall(4), {-1, 0, 1, 300}, {1, 1}, true},
+      {"an empty target", tall(3), {0, 0, 1, 300}, {0, 1}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<PngLayout> layout = ReadPngLayout(c.png);
+    ASSERT_TRUE(layout && PlainPng::IsPlain(*layout));
+    const QImage shrunk = PlainPng(c.png, *layout).Shrunk(c.source, c.target);
+    if (c.null) {
+      EXPECT_TRUE(shrunk.isNull());
+      continue;
+    }
+    ASSERT_EQ(shrunk.size(), c.target);
+    EXPECT_EQ(shrunk.format(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < c.target.height(); ++y) {
+      for (int x = 0; x < c.target.width(); ++x) {
+        EXPECT_EQ(shrunk.pixel(x, y), 0xFFFFFFFFu) << x << "," << y;
+      }
+    }
+  }
+}
+
+// The test programs run a second time with QUORVEL_PLAIN_KERNELS set, to test the loops that a
+// processor without AVX2 takes: they must really take them then.
+TEST(PlainPngDecoder, TheEnvironmentChoosesThePlainLoops) {
+  const char* plain = std::getenv("QUORVEL_PLAIN_KERNELS");
+  const bool forced = plain && *plain && std::string_view(plain) != "0";
+  EXPECT_EQ(UseAvx2Kernels(), !forced && __builtin_cpu_supports("avx2"));
 }
 
 // Replaces the last four bytes of a chunk's data (found by type) and mends its CRC.

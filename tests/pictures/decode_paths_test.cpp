@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -8,6 +9,7 @@
 
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
+#include "framework/PngDecoder.h"
 #include "instruments/EmbeddedPicture.h"
 #include "tests/pictures/picture_table.h"
 
@@ -88,6 +90,34 @@ TEST(PictureDecodePaths, OnAScreenScaledByTwoEveryPictureDrawsAsQtsPath) {
   }
   ExpectBothPathsDrawAlike(others, 2, 1);
   ExpectBothPathsDrawAlike(diagrams, 2, 2);
+}
+
+// The shrunk pixels must not move, whichever copy of the decoder's loops makes them: the same
+// hashes hold on a processor with AVX2 and on one without (the tests run a second time on the
+// plain loops). Each is the SHA-1 of every picture shrunk to its canvas, in the catalogue's
+// order, on a plain screen and on one scaled by two; when the shrink is changed on purpose, the
+// failure gives the new hash.
+TEST(PictureDecodePaths, EveryPictureShrinksToTheSamePixelsOnEveryProcessor) {
+  const struct {
+    int deviceScale;
+    const char* hash;
+  } cases[] = {{1, "b36993ff47033b4dbc61a576bc7a773f5fcf4757"},
+               {2, "b6735eec115a61d3903dab7bff8f0f630740b403"}};
+  for (const auto& c : cases) {
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const CatalogueRow& row : CatalogueRows()) {
+      SCOPED_TRACE(row.name);
+      const PicturePtr picture = Picture::FromData(MemoryBlock(PngBytes(row.text)));
+      ASSERT_NE(picture->Png(), nullptr);
+      const PlainPng& png = *picture->Png();
+      const QSize size = (CanvasOf(row) * c.deviceScale).boundedTo({png.Width(), png.Height()});
+      const QImage shrunk = png.Shrunk(QRect(0, 0, png.Width(), png.Height()), size);
+      ASSERT_EQ(shrunk.size(), size);
+      hash.addData(
+          QByteArrayView(reinterpret_cast<const char*>(shrunk.constBits()), shrunk.sizeInBytes()));
+    }
+    EXPECT_EQ(hash.result().toHex().toStdString(), c.hash) << "screen scaled by " << c.deviceScale;
+  }
 }
 
 // One picture of each family, and the score pictures, whose rows use every filter type.
