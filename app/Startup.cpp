@@ -54,10 +54,12 @@ void DefaultWindowCallback() {
   OpenDefaultWindow();
 }
 
-void ProgramMain() {
+namespace {
+
+void RunMain(const std::function<void()>& windowCallback) {
   try {
     InitialiseClasses();
-    RunFrameworkInitialization(DefaultWindowCallback);
+    RunFrameworkInitialization(windowCallback);
     RuntimeRun();
   } catch (const std::exception& error) {
     RuntimeNoteStartupFailure();
@@ -65,11 +67,28 @@ void ProgramMain() {
   }
 }
 
+}  // namespace
+
+void ProgramMain() {
+  RunMain(DefaultWindowCallback);
+}
+
 int ProgramEntry(void* instance, void* previousInstance, const std::string& commandLine,
                  int showMode) {
   RuntimeInit(instance, previousInstance, commandLine, showMode);
   RuntimePerformInitializers();
   ProgramMain();
+  RuntimePerformFinalizers();
+  return RuntimeExit();
+}
+
+int ProgramEntryThen(const std::function<void()>& onceOpen) {
+  RuntimeInit(nullptr, nullptr, "", 0);
+  RuntimePerformInitializers();
+  RunMain([&] {
+    DefaultWindowCallback();
+    onceOpen();
+  });
   RuntimePerformFinalizers();
   return RuntimeExit();
 }

@@ -11,6 +11,10 @@
 int ProgramEntry(void* instance, void* previousInstance, const std::string& commandLine,
                  int showMode);
 
+// A run of the program as ProgramEntry makes one with an empty command line, with `onceOpen`
+// run right after the default window has opened (the programs under tools/ use it).
+int ProgramEntryThen(const std::function<void()>& onceOpen);
+
 void ProgramMain();
 void InitialiseClasses();
 void CreateApplicationObject();

@@ -28,7 +28,7 @@ constexpr std::array<int64_t, 37> kVoltWave = {
 constexpr int64_t kUnit = 100000000000;  // units per 1
 
 // The speed the waves ride on: the tables hold 50 Hz bus speeds.
-constexpr int64_t kSpeedAtRest = int64_t(engine::kSynchronousSpeed50Hz) * kUnit;
+constexpr int64_t kSynchronousSpeedUnits = int64_t(engine::kSynchronousSpeed50Hz) * kUnit;
 
 // The Double nearest to units x 1e-11: the C library's decimal conversion rounds correctly.
 double NearestDouble(int64_t units) {
@@ -43,9 +43,9 @@ InstabilityTables Build() {
   for (int k = 0; k < n; ++k) {
     // Speed: three whole waves over entries 1 to 108; entries 0 and 109 stand at rest.
     const int64_t w = (k >= 1 && k <= 108) ? kSpeedWave[(k - 1) % 36 + 1] : 0;
-    speedL2[k] = kSpeedAtRest + w * 100000;
-    speedL1[k] = kSpeedAtRest + w * 100000 / 2;
-    speedL3[k] = k <= 108 ? speedL2[k] + 4357000000 * std::min(k, 108 - k) : kSpeedAtRest;
+    speedL2[k] = kSynchronousSpeedUnits + w * 100000;
+    speedL1[k] = kSynchronousSpeedUnits + w * 100000 / 2;
+    speedL3[k] = k <= 108 ? speedL2[k] + 4357000000 * std::min(k, 108 - k) : kSynchronousSpeedUnits;
 
     // Voltage: entries 108 and 109 both take the last step of the wave.
     const int64_t u = k <= 107 ? kVoltWave[k % 36] : kVoltWave[36];

@@ -5,29 +5,12 @@
 // window needs no answer from the maker's site) and `onceOpen` run right after the main window
 // has opened. Returns the run's exit code.
 
-#include <exception>
 #include <functional>
 
 #include "app/Startup.h"
-#include "framework/Application.h"
-#include "framework/Runtime.h"
 #include "tools/offline_update_check.h"
 
 inline int RunProgramThen(const std::function<void()>& onceOpen) {
   PointUpdateCheckAtRefusingPort();
-  RuntimeInit(nullptr, nullptr, "", 0);
-  RuntimePerformInitializers();
-  try {
-    InitialiseClasses();
-    RunFrameworkInitialization([&] {
-      DefaultWindowCallback();
-      onceOpen();
-    });
-    RuntimeRun();
-  } catch (const std::exception& error) {
-    RuntimeNoteStartupFailure();
-    RuntimeUnhandledException(error);
-  }
-  RuntimePerformFinalizers();
-  return RuntimeExit();
+  return ProgramEntryThen(onceOpen);
 }
