@@ -15,11 +15,11 @@ PicturePtr Synchroscope(double value) {
   m->setMeter(105, 105, 90, 0, 360);
   m->setScale(0, 360, 360, 15, 3);
   m->setLineWidth(0, 2, 1, 1);
-  m->addRing(0, 140, CDBaseChartMBS::metalColor(0x9999DD, 90), -1);
-  m->addRing(138, 140, 0x6666FF, -1);
-  m->addZone(0, 360, 0x99FF99, -1);
+  m->addRing(0, 140, CDBaseChartMBS::metalColor(0x9999DD, 90), chart::kSameAsFill);
+  m->addRing(138, 140, 0x6666FF, chart::kSameAsFill);
+  m->addZone(0, 360, 0x99FF99, chart::kSameAsFill);
   m->addText(100, 125, "SYNCHROSCOPE", "arialbd.ttf", 9, chart::kTextColor, 5, 0, false);
-  m->addPointer(value, 0x40333399, -1, 6);
+  m->addPointer(value, 0x40333399, chart::kSameAsFill, 6);
   return m->makeChartPicture();
 }
 
@@ -31,9 +31,9 @@ PicturePtr Bar(double value, int64_t height, double lower, double upper, double 
   m->setMeter(25, 30, 15, 100, 4, false);
   m->setScale(lower, upper, major, 0, 0);
   m->addZone(lower, upper, 0xFFFF66, "");
-  m->addPointer(value, 0x000080, -1);
+  m->addPointer(value, 0x000080, chart::kSameAsFill);
   m->addText(25, 5, caption, "arialbd.ttf", 8, 0x000088, 8, 0, false)
-      ->setBackground(0x9999FF, -1, 0);
+      ->setBackground(0x9999FF, chart::kSameAsFill, 0);
   const std::string readout = m->formatValue(value, "2");
   m->addText(25, 145, readout, "arial.ttf", 8, 0xFFFFFF, 2, 0, false)
       ->setBackground(0x000000, 0x000000, -1);
@@ -45,7 +45,7 @@ PicturePtr TapBar(double value) {
   auto m = std::make_unique<CDLinearMeterMBS>(165, 60, bg, 0x000000, -2);
   m->setMeter(10, 20, 140, 10, 8, false);
   m->setScale(1, 13, 1, 0, 0);
-  m->addPointer(value, 0x33FF33, -1);
+  m->addPointer(value, 0x33FF33, chart::kSameAsFill);
   m->addText(10, 55, "Tap pos", "arialbd.ttf", 8, 0xC00000, 1, 0, false);
   const std::string readout = m->formatValue(value, "2");
   m->addText(193, 70, readout, "arial.ttf", 8, 0x33FF33, 3, 0, false)
@@ -61,9 +61,9 @@ PicturePtr AmpBar(double value) {
   m->setScale(0, 100, 10, 0, 0);
   m->addZone(0, p, 0x99FF99, "");
   m->addZone(p, 100, 0xFFFF66, "");
-  m->addPointer(p, 0x000080, -1);
+  m->addPointer(p, 0x000080, chart::kSameAsFill);
   m->addText(25, 5, "% Amp", "arialbd.ttf", 8, 0x000088, 8, 0, false)
-      ->setBackground(0x9999FF, -1, 0);
+      ->setBackground(0x9999FF, chart::kSameAsFill, 0);
   const std::string readout = m->formatValue(p, "1");
   m->addText(25, 160, readout, "arial.ttf", 8, 0xFFFFFF, 2, 0, false)
       ->setBackground(0x000000, 0x000000, -1);
