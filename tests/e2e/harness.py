@@ -265,8 +265,7 @@ class Session:
     def _start_window_manager(self):
         _require_tool("openbox")
         log = open(os.path.join(self.shots, "window-manager.log"), "wb")
-        wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=log, stderr=log)
-        self._processes.append(wm)
+        self.spawn(["openbox", "--sm-disable"], log)
         self.wait_until(
             lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run(
                 "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False),
@@ -288,6 +287,14 @@ class Session:
             shutil.rmtree(self._home, ignore_errors=True)
 
     # -- tools --
+
+    def spawn(self, command, output):
+        """Starts a program on this display, its output and errors to `output`; it is stopped
+        with the session."""
+        process = subprocess.Popen(command, env=self.env, stdin=subprocess.DEVNULL,
+                                   stdout=output, stderr=subprocess.STDOUT)
+        self._processes.append(process)
+        return process
 
     def run(self, *command, check=True):
         """Runs an X tool on this display; returns its stdout as text."""
@@ -345,9 +352,7 @@ class App:
         self.session = session
         self.stderr_path = os.path.join(session.shots, "quorvel.stderr")
         self._stderr = open(self.stderr_path, "wb")
-        self.process = subprocess.Popen(command, env=session.env, stdin=subprocess.DEVNULL,
-                                        stdout=self._stderr, stderr=self._stderr)
-        session._processes.append(self.process)
+        self.process = session.spawn(command, self._stderr)
 
     def _check_running(self, what):
         status = self.process.poll()

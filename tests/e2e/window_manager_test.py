@@ -3,7 +3,6 @@ and under a window manager that minimises windows which offer no minimise box.""
 
 import os
 import re
-import subprocess
 
 from harness import MAIN_TITLE, E2ETestCase, Session, is_red
 
@@ -92,11 +91,8 @@ class WindowManagerTest(E2ETestCase):
             # set on it tells when xev is listening.
             events_path = os.path.join(session.shots, "settings-events.txt")
             with open(events_path, "wb") as events_out:
-                watch = subprocess.Popen(
-                    ["stdbuf", "-oL", "xev", "-id", str(settings.id), "-event", "structure",
-                     "-event", "property"],
-                    env=session.env, stdout=events_out, stderr=subprocess.STDOUT)
-            session._processes.append(watch)
+                session.spawn(["stdbuf", "-oL", "xev", "-id", str(settings.id), "-event",
+                               "structure", "-event", "property"], events_out)
 
             def events():
                 with open(events_path) as f:
