@@ -139,6 +139,12 @@ TEST(WindowFit, TheKeyboardFocusBringsAControlIntoViewAndTheWheelScrollsAWideWin
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
   EXPECT_EQ(window.farPresses, 1);
 
+  // Focus that comes by other keys than Tab (arrows in a group, a shortcut) as well.
+  across.setValue(0);
+  window.nearButton->Widget()->setFocus(Qt::OtherFocusReason);
+  window.farButton->Widget()->setFocus(Qt::ShortcutFocusReason);
+  EXPECT_FALSE(ShownPart(scroller, *window.farButton).isEmpty());
+
   // Back to the start, then the ordinary wheel, rolled towards the user, scrolls across.
   across.setValue(0);
   const QPoint centre = scroller.viewport()->rect().center();
