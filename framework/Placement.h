@@ -13,3 +13,16 @@
 // top-left.
 QPoint PlaceFrame(const QRect& available, const QRect& over, const QSize& size,
                   const QMargins& frame);
+
+// The size a window takes on `available`: its `natural` size where that fits with its frame,
+// and otherwise the largest that fits, its content scrolling behind bars `scrollBar` thick.
+struct FittedSize {
+  QSize size;
+  bool scrolls = false;
+  bool operator==(const FittedSize&) const = default;
+};
+FittedSize FitWindow(const QRect& available, const QSize& natural, const QMargins& frame,
+                     int scrollBar);
+
+// Whether the whole of the frame `frame` around a window's `geometry` lies inside `available`.
+bool FrameInside(const QRect& available, const QRect& geometry, const QMargins& frame);

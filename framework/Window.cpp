@@ -9,9 +9,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <cstdlib>
 
 #include <xcb/xcb.h>
@@ -45,6 +49,16 @@ class WindowWidget : public QWidget {
       QTimer::singleShot(0, this, [this] { BringBackWithItsPanel(); });
   }
 
+  void moveEvent(QMoveEvent* event) override {
+    QWidget::moveEvent(event);
+    AfterGeometryChange();
+  }
+
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    AfterGeometryChange();
+  }
+
   void keyPressEvent(QKeyEvent* event) override {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && owner_) {
       Window* owner = owner_;
@@ -57,6 +71,16 @@ class WindowWidget : public QWidget {
 
  private:
   bool LacksMinimizeBox() const { return owner_ && !owner_->HasMinimizeButton(); }
+
+  // Out of the event: the window manager's other changes of the same moment come first.
+  void AfterGeometryChange() {
+    if (checkPending_ || !owner_) return;
+    checkPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+      checkPending_ = false;
+      if (Window* owner = owner_) RuntimeDispatch([owner] { owner->KeepFrameOnScreen(); });
+    });
+  }
 
   // A window without a minimise box may still be minimised by a window manager that draws the
   // box anyway, and a modal one takes its panel down with it: nothing on screen would lead
@@ -88,7 +112,44 @@ class WindowWidget : public QWidget {
   }
 
   Window* owner_;
+  bool checkPending_ = false;
 };
+
+// The scroll area of a window larger than its screen.
+class ScrollerWidget : public QScrollArea {
+ public:
+  explicit ScrollerWidget(QWidget* parent) : QScrollArea(parent) {
+    setFrameShape(QFrame::NoFrame);
+    // Not a Tab stop of its own: the window's Tab order stays that of its controls.
+    setFocusPolicy(Qt::NoFocus);
+    // A control that takes the focus from the keyboard comes into view. One that takes it from
+    // the mouse is already in view, and scrolling under a press would lose its release.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+      if (now && widget() && widget()->isAncestorOf(now) &&
+          QGuiApplication::mouseButtons() == Qt::NoButton)
+        ensureWidgetVisible(now);
+    });
+  }
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override {
+    // A panel that is only too wide scrolls across with the ordinary wheel.
+    if (verticalScrollBar()->maximum() == verticalScrollBar()->minimum() &&
+        event->angleDelta().x() == 0) {
+      QCoreApplication::sendEvent(horizontalScrollBar(), event);
+      return;
+    }
+    QScrollArea::wheelEvent(event);
+  }
+};
+
+int ScrollBarExtent(const QWidget* window) {
+  const QStyle* style = window->style();
+  int extent = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
+  if (style->styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents, nullptr, window))
+    extent += style->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, nullptr, window);
+  return extent;
+}
 
 // Asked for a title bar without boxes, Qt writes the Motif hints' functions alone (move and
 // resize); a window manager that reads the decorations then draws every box. Say the same in
@@ -462,6 +523,17 @@ void Window::SetMenuBarVisible(bool v) {
 
 void Window::ApplySize() {
   if (!content_ || !top_) return;
+  if (scroller_) {
+    // The window keeps the size that fits its screen; the content scrolls within it.
+    if (resizeable_) {
+      content_->setMinimumSize(int(minimumWidth_), int(minimumHeight_));
+      content_->setMaximumSize(int(maximumWidth_), int(maximumHeight_));
+      content_->resize(int(width_), int(height_));
+    } else {
+      content_->setFixedSize(int(width_), int(height_));
+    }
+    return;
+  }
   if (resizeable_) {
     content_->setMinimumSize(int(minimumWidth_), int(minimumHeight_));
     content_->setMaximumSize(int(maximumWidth_), int(maximumHeight_));
@@ -501,18 +573,82 @@ void Window::ApplyFlags() {
 
 void Window::Place(const std::shared_ptr<Window>& parent) {
   ApplyFlags();
-  top_->adjustSize();
-  if (!parent && defaultLocation_ == 0) return;  // the window manager's choice
   QWidget* over = parent && parent->TopWidget() && parent->TopWidget()->isVisible()
                       ? parent->TopWidget()
                       : nullptr;
-  QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect available = screen->availableGeometry();
-  if (available.isEmpty()) return;
+  // Without a place of its own the window goes where the window manager puts it, as long as
+  // its frame lies on the screen there.
+  FitAndPlace(over, parent || defaultLocation_ != 0);
+}
+
+void Window::FitAndPlace(QWidget* over, bool place) {
+  QScreen* screen = over                ? over->screen()
+                    : top_->isVisible() ? top_->screen()
+                                        : QGuiApplication::primaryScreen();
+  const QRect available = screen ? screen->availableGeometry() : QRect();
+  if (available.isEmpty()) {
+    top_->adjustSize();
+    return;
+  }
   // The window manager frames a window once it is mapped; until then the frame of the window
   // this one is shown over is the best guess, as the same manager frames both.
   QMargins frame = FrameMargins(top_);
+  awaitingFrame_ = frame.isNull();
   if (frame.isNull() && over) frame = FrameMargins(over);
+  ApplyFit(FitWindow(available, NaturalSize(), frame, ScrollBarExtent(top_)));
+  if (!place) return;
   top_->move(PlaceFrame(available, over ? over->frameGeometry() : available, top_->size(), frame));
+}
+
+QSize Window::NaturalSize() const {
+  const QSize content = content_->size();
+  int menu = 0;
+  if (qtMenuBar_ && !qtMenuBar_->isHidden()) {
+    menu = qtMenuBar_->heightForWidth(content.width());
+    if (menu < 0) menu = qtMenuBar_->sizeHint().height();
+  }
+  return {content.width(), content.height() + menu};
+}
+
+void Window::ApplyFit(const FittedSize& fit) {
+  auto* layout = static_cast<QVBoxLayout*>(top_->layout());
+  if (fit.scrolls && !scroller_) {
+    scroller_ = new ScrollerWidget(top_);
+    layout->removeWidget(content_);
+    scroller_->setWidget(content_);
+    // The scroll area paints the content's background; the window's own colour rules.
+    ApplyBackground();
+    layout->addWidget(scroller_);
+  } else if (!fit.scrolls && scroller_) {
+    QWidget* content = scroller_->takeWidget();
+    content->setParent(top_);
+    layout->addWidget(content);
+    content->show();
+    delete scroller_.data();
+    ApplyBackground();
+    // Unfixed, so that the layout sizes the window to its content again.
+    top_->setMinimumSize(0, 0);
+    top_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    layout->invalidate();
+  }
+  if (scroller_) {
+    layout->setSizeConstraint(QLayout::SetDefaultConstraint);
+    top_->setFixedSize(fit.size);
+  } else {
+    ApplySize();
+  }
+}
+
+void Window::KeepFrameOnScreen() {
+  if (!awaitingFrame_ || closed_ || !top_ || !top_->isVisible()) return;
+  const QMargins frame = FrameMargins(top_);
+  if (frame.isNull()) return;  // not framed yet
+  awaitingFrame_ = false;
+  const QScreen* screen = top_->screen();
+  if (!screen) return;
+  const QRect available = screen->availableGeometry();
+  const bool fits = !FitWindow(available, NaturalSize(), frame, ScrollBarExtent(top_)).scrolls;
+  if (FrameInside(available, top_->geometry(), frame) && fits == !scroller_) return;
+  QWidget* parent = top_->parentWidget();
+  FitAndPlace(parent && parent->isVisible() ? parent->window() : nullptr, true);
 }

@@ -2,6 +2,7 @@
 
 #include <QMenuBar>
 #include <QPointer>
+#include <QScrollArea>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -17,7 +18,9 @@
 class MenuBar;
 class MenuItem;
 class QEventLoop;
+
 class PushButton;
+struct FittedSize;
 
 // A top-level window. Its content area is exactly Width x Height; the menu bar sits above.
 // Constructor() builds it: Layout, CreateControls, AddMenuHandlers, the controls' Open
@@ -113,6 +116,11 @@ class Window : public Object {
 
   // Called by the top-level widget when the user asks to close the window.
   void UserRequestedClose();
+  // Called by the top-level widget as it is moved or resized: once the window manager has
+  // framed the window, its whole frame is kept on the screen.
+  void KeepFrameOnScreen();
+  // Where the window does not fit the screen, its content scrolls in this area; else null.
+  QScrollArea* Scroller() const { return scroller_; }
 
  private:
   void BuildQtMenuBar();
@@ -120,6 +128,9 @@ class Window : public Object {
   void ApplySize();
   void ApplyBackground();
   void Place(const std::shared_ptr<Window>& parent);
+  void FitAndPlace(QWidget* over, bool place);
+  void ApplyFit(const FittedSize& fit);
+  QSize NaturalSize() const;
 
   struct Entry {
     std::string name;
@@ -132,8 +143,11 @@ class Window : public Object {
   QPointer<QWidget> top_;
   QPointer<QWidget> content_;
   QPointer<QMenuBar> qtMenuBar_;
+  QPointer<QScrollArea> scroller_;
   QEventLoop* modalLoop_ = nullptr;
   bool constructing_ = false, constructed_ = false, closed_ = false, shown_ = false;
+  // Placed before the window manager framed it, so the frame's real size is still unknown.
+  bool awaitingFrame_ = false;
 
   int64_t width_ = 300, height_ = 300;
   int64_t minimumWidth_ = 64, minimumHeight_ = 64, maximumWidth_ = 32000, maximumHeight_ = 32000;

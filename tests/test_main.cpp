@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
@@ -75,11 +76,24 @@ class RunPerTest : public ::testing::EmptyTestEventListener {
   Setting settings_[2] = {{kSiteVariable, {}}, {kAccessKeyVariable, {}}};
 };
 
+// The offscreen platform's own screen, 800 x 800, is narrower than the panel, which would then
+// scroll in every test. The tests see an ordinary desktop screen instead, where every window
+// fits; a test of a window larger than its screen makes one larger than this. The file must
+// last until the platform has read it.
+void UseDesktopSizedScreen(QTemporaryFile& config) {
+  if (qgetenv("QT_QPA_PLATFORM") != "offscreen" || !config.open()) return;
+  config.write(R"({"screens": [{"name": "Desktop", "width": 1400, "height": 800}]})");
+  config.close();
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   // Tests never need a display.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryFile screenConfig;
+  UseDesktopSizedScreen(screenConfig);
   PointUpdateCheckAtRefusingPort();
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
