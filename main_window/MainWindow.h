@@ -170,6 +170,10 @@ class MainWindow : public Window {
   double ResultSpeed = 0;
   double ResultVolt = 0;
   double ResultPhase = 0;
+  // The instability levels in force at the closing: they grade it, even when others are chosen
+  // before its result.
+  int64_t ResultVoltInstab = 0;
+  int64_t ResultFregInstab = 0;
   int64_t ExcitPos = 0;
   int64_t RunningSpeedPos = 0;
   std::vector<double> RunSpeedRefL3;

@@ -11,6 +11,8 @@ void MainWindow::CBCloseButtonNew_Action(std::shared_ptr<PushButton>) {
   ResultSpeed = runningSpeed - incomingSpeed;
   ResultVolt = RunningVolt - incomingVolt;
   ResultPhase = SyncClockPos;
+  ResultVoltInstab = VoltInstab;
+  ResultFregInstab = FregInstab;
   SyncClockPos = 0;
   TurbMode = "SYNC";
   DelayTimer()->SetPeriod(2000);

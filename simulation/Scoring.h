@@ -20,8 +20,8 @@ struct ClosingScore {
 
 // Scores a closing from the differences recorded at it (bus minus generator speed in rpm, the
 // synchroscope angle in degrees, bus minus generator voltage in kV), the two instability
-// levels in force and the failure text: a text of more than two characters (a trip) ends the
-// attempt without a score.
+// levels in force at it and the failure text: a text of more than two characters (a trip)
+// ends the attempt without a score.
 ClosingScore ScoreClosing(double speed, double phase, double volt, int64_t freqInstab,
                           int64_t voltInstab, std::string_view failure);
 

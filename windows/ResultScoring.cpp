@@ -14,8 +14,8 @@ void ResultWindow::Event_Open() {
   Label3()->SetText(StringFormat(main->ResultPhase, "0.00"));
 
   const engine::ClosingScore result =
-      engine::ScoreClosing(main->ResultSpeed, main->ResultPhase, main->ResultVolt, main->FregInstab,
-                           main->VoltInstab, main->ResultOther);
+      engine::ScoreClosing(main->ResultSpeed, main->ResultPhase, main->ResultVolt,
+                           main->ResultFregInstab, main->ResultVoltInstab, main->ResultOther);
 
   PagePanel1()->SetSelectedPanelIndex(result.failed ? 1 : 0);
   Label13()->SetText(result.failed ? main->ResultOther : "");

@@ -180,6 +180,8 @@ TEST_F(InitialiseTest, LeavesTheCarriedOverFieldsAndButtonsAlone) {
   w->ResultSpeed = 1.5;
   w->ResultVolt = 0.25;
   w->ResultPhase = 355;
+  w->ResultVoltInstab = 3;
+  w->ResultFregInstab = 2;
   w->incomingSpeed = 2998.5;
   w->FregInstab = 2;
   w->VoltInstab = 1;
@@ -196,6 +198,8 @@ TEST_F(InitialiseTest, LeavesTheCarriedOverFieldsAndButtonsAlone) {
   EXPECT_EQ(w->ResultSpeed, 1.5);
   EXPECT_EQ(w->ResultVolt, 0.25);
   EXPECT_EQ(w->ResultPhase, 355);
+  EXPECT_EQ(w->ResultVoltInstab, 3);
+  EXPECT_EQ(w->ResultFregInstab, 2);
   EXPECT_EQ(w->incomingSpeed, 2998.5);
   EXPECT_EQ(w->FregInstab, 2);
   EXPECT_EQ(w->VoltInstab, 1);

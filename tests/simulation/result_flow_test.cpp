@@ -3,6 +3,7 @@
 
 #include "tests/simulation/engine_fixture.h"
 #include "windows/ResultWindow.h"
+#include "windows/SettingsWindow.h"
 
 namespace {
 
@@ -25,6 +26,33 @@ class ResultFlowTest : public EngineTest {
   void RunningAt(double speed) {
     w->TurbMode = "FSNL";
     SteadyAt(speed);
+  }
+  // CLOSE with speed, voltage and phase matched well enough for "Excellent Job".
+  void ExcellentClosing() {
+    w->SyncOnButton_Action(nullptr);
+    w->runningSpeed = 3000;
+    w->incomingSpeed = 3001.5;
+    w->RunningVolt = 230.5;
+    w->incomingVolt = 230.65;
+    w->SyncClockPos = 355;
+    w->CBCloseButtonNew_Action(nullptr);
+    SteadyAt(3001.5);
+  }
+  // As the trainee does it: Settings under the panel, a level in each group, then OK.
+  void ChooseLevels(int64_t freq, int64_t volt) {
+    QTimer::singleShot(0, &pending_, [freq, volt] {
+      auto settings = SettingsWindowInstance();
+      const std::shared_ptr<RadioButton> freqButtons[] = {
+          settings->FreqButton1(), settings->FreqButton2(), settings->FreqButton3(),
+          settings->FreqButton4()};
+      const std::shared_ptr<RadioButton> voltButtons[] = {
+          settings->VoltButton1(), settings->VoltButton2(), settings->VoltButton3(),
+          settings->VoltButton4()};
+      freqButtons[freq]->SetValue(true);
+      voltButtons[volt]->SetValue(true);
+      settings->PushButton1_Action(settings->PushButton1());
+    });
+    w->SettingButton_Action(w->SettingButton());
   }
 
  private:
@@ -67,25 +95,18 @@ TEST_F(ResultFlowTest, OverspeedTripReportsAndResetsOnce) {
 }
 
 TEST_F(ResultFlowTest, DelayedResultScoresTheClosingThenResets) {
-  w->SyncOnButton_Action(nullptr);
-  w->runningSpeed = 3000;
-  w->incomingSpeed = 3001.5;
-  w->RunningVolt = 230.5;
-  w->incomingVolt = 230.65;
-  w->SyncClockPos = 355;
-  w->CBCloseButtonNew_Action(nullptr);
-  SteadyAt(3001.5);
+  w->FregInstab = 3;
+  w->VoltInstab = 3;
+  ExcellentClosing();
   for (int i = 0; i < 4; ++i) Tick();  // the closed breaker for about 2 s
   EXPECT_EQ(w->Rectangle6()->FillColor(), kRed);
 
-  w->FregInstab = 3;
-  w->VoltInstab = 3;
   bool shown = false;
   WhileResultShows([&](ResultWindow& result) {
     shown = true;
     EXPECT_FALSE(w->DelayTimer()->Enabled());
     EXPECT_EQ(result.BannerLabel()->Text(), "Excellent Job");
-    EXPECT_EQ(result.score, 9);  // both levels heavy again
+    EXPECT_EQ(result.score, 9);  // both levels heavy
     EXPECT_EQ(w->TurbMode, "SYNC");
   });
   w->DelayTimer_Action(w->DelayTimer());
@@ -95,6 +116,49 @@ TEST_F(ResultFlowTest, DelayedResultScoresTheClosingThenResets) {
   EXPECT_FALSE(w->CBCloseButtonNew()->Enabled());
   EXPECT_FALSE(w->DelayTimer()->Enabled());
   EXPECT_EQ(w->ResultPhase, 355);  // kept over the reset
+}
+
+// Levels chosen while a result is pending take the bus at once and stay for the next attempt,
+// but the pending closing is graded at the levels it was made at.
+TEST_F(ResultFlowTest, AClosingIsGradedAtTheLevelsInForceWhenTheBreakerClosed) {
+  struct Case {
+    int64_t closingFreq, closingVolt;  // the levels when CLOSE is pressed
+    int64_t chosenFreq, chosenVolt;    // the levels chosen before the result
+    int64_t code;
+  };
+  const Case cases[] = {
+      {0, 0, 3, 3, 1},  // heavy chosen only after the closing: no trophy
+      {3, 0, 3, 3, 1}, {0, 3, 3, 3, 1}, {3, 2, 3, 3, 1},
+      {3, 3, 3, 3, 9}, {3, 3, 0, 0, 9}, {3, 3, 1, 2, 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "closed at " << c.closingFreq << "/" << c.closingVolt
+                                      << ", chosen " << c.chosenFreq << "/" << c.chosenVolt);
+    w->Initialise();
+    ChooseLevels(c.closingFreq, c.closingVolt);
+    ExcellentClosing();
+    Tick();
+    ChooseLevels(c.chosenFreq, c.chosenVolt);
+    ASSERT_TRUE(w->DelayTimer()->Enabled());
+    // The bus's reference tables move on only at a level above none.
+    const int64_t speedPos = w->RunningSpeedPos, voltPos = w->RunningVoltPos;
+    Tick();
+    EXPECT_EQ(w->RunningSpeedPos != speedPos, c.chosenFreq != 0);
+    EXPECT_EQ(w->RunningVoltPos != voltPos, c.chosenVolt != 0);
+
+    std::string banner;
+    int64_t code = 0;
+    WhileResultShows([&](ResultWindow& result) {
+      banner = result.BannerLabel()->Text();
+      code = result.score;
+    });
+    w->DelayTimer_Action(w->DelayTimer());
+    EXPECT_EQ(banner, "Excellent Job");
+    EXPECT_EQ(code, c.code);
+    EXPECT_EQ(w->TurbMode, "TURNING");
+    EXPECT_EQ(w->FregInstab, c.chosenFreq);
+    EXPECT_EQ(w->VoltInstab, c.chosenVolt);
+  }
 }
 
 TEST_F(ResultFlowTest, ATripWhileAClosingIsPendingCancelsItsResult) {

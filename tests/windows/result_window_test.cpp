@@ -43,8 +43,8 @@ class ResultWindowTest : public ::testing::Test {
     main->ResultPhase = a.phase;
     main->ResultVolt = a.volt;
     main->ResultOther = a.other;
-    main->FregInstab = a.freqInstab;
-    main->VoltInstab = a.voltInstab;
+    main->ResultFregInstab = a.freqInstab;
+    main->ResultVoltInstab = a.voltInstab;
   }
 
   // Records the attempt, lets a new window score it and closes that window again, so that the

@@ -5,8 +5,8 @@
 //                         [--freq-level 0..3] [--volt-level 0..3]
 //
 // --speed, --phase and --volt are the recorded differences (bus minus generator), --other the
-// failure text and the two levels the bus instability. Once the report has been dismissed (OK or
-// Enter) the program ends with status 0.
+// failure text and the two levels the bus instability it was played at. Once the report has been
+// dismissed (OK or Enter) the program ends with status 0.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -72,6 +72,9 @@ void Report(const Attempt& attempt) {
   window->ResultPhase = attempt.phase;
   window->ResultVolt = attempt.volt;
   window->ResultOther = attempt.other;
+  // Played at these levels, which are still in force.
+  window->ResultFregInstab = attempt.freqLevel;
+  window->ResultVoltInstab = attempt.voltLevel;
   window->FregInstab = attempt.freqLevel;
   window->VoltInstab = attempt.voltLevel;
   ResultWindowInstance()->ShowModalWithin(window);

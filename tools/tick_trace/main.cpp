@@ -216,6 +216,8 @@ class Trace {
     PrintDouble("ResultSpeed", w->ResultSpeed);
     PrintDouble("ResultVolt", w->ResultVolt);
     PrintDouble("ResultPhase", w->ResultPhase);
+    PrintInteger("ResultVoltInstab", w->ResultVoltInstab);
+    PrintInteger("ResultFregInstab", w->ResultFregInstab);
     PrintInteger("ExcitPos", w->ExcitPos);
     PrintInteger("RunningSpeedPos", w->RunningSpeedPos);
     PrintInteger("RunningVoltPos", w->RunningVoltPos);
