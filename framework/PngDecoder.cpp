@@ -45,6 +45,14 @@ uint64_t PixelLimit() {
   return bytes / 4;
 }
 
+// True when Qt can make an image of this size, which it cannot for every size the pixel limit
+// admits (a row must stay within 2^31 bytes). Asked of an image over borrowed memory: Qt
+// checks that by the same rules without allocating, and never reads it.
+bool ImageCanHold(int width, int height) {
+  static const uchar kNone = 0;
+  return !QImage(&kNone, width, height, QImage::Format_ARGB32_Premultiplied).isNull();
+}
+
 // Deflate never expands more than 1032 times (a 258-byte match in two bits), so a stream
 // shorter than this cannot fill the rows the header promises: refuse before allocating them.
 constexpr uint64_t kMaxInflateRatio = 1032;
@@ -551,9 +559,11 @@ PlainPng::PlainPng(std::string_view file, const PngLayout& layout) {
       layout.height > 0x7FFFFFFFu) {
     Fail("invalid size");
   }
-  if (uint64_t(layout.width) * layout.height > PixelLimit()) Fail("too large");
   width_ = int(layout.width);
   height_ = int(layout.height);
+  if (uint64_t(width_) * uint64_t(height_) > PixelLimit() || !ImageCanHold(width_, height_)) {
+    Fail("too large");
+  }
   channels_ = layout.colourType == 6 ? 4 : 3;
   rowBytes_ = size_t(width_) * size_t(channels_);
   const uint64_t total = uint64_t(height_) * (rowBytes_ + 1);

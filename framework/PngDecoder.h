@@ -45,7 +45,7 @@ class PlainPng {
   // Inflates the image data of a whole plain PNG file (the layout that ReadPngLayout gave for
   // it). Raises NilObjectException when the data does not inflate, with its checksum, to
   // exactly the size the header gives, when a row names an unknown filter, or when the
-  // picture would be larger than a decoded image may be.
+  // picture would be larger than a decoded image may be or than a QImage can hold.
   PlainPng(std::string_view file, const PngLayout& layout);
 
   int Width() const { return width_; }

@@ -15,5 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::abort();
   const MakerSite site = ParseMakerSite(reply);
   if (site.Usable() && site.scheme != "http" && site.scheme != "https") std::abort();
+  if (const size_t colon = site.host.find(':'); colon != std::string::npos) {
+    const long port = std::strtol(site.host.c_str() + colon + 1, nullptr, 10);
+    if (port < 1 || port > 65535) std::abort();
+  }
   return 0;
 }

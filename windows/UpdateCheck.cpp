@@ -63,7 +63,7 @@ MakerSite ParseMakerSite(std::string_view setting) {
   if (scheme != "http" && scheme != "https") return {};
   std::string_view host = setting.substr(separator + 3);
   if (!host.empty() && host.back() == '/') host.remove_suffix(1);
-  // A host name or address, then an optional port of one to five digits.
+  // A host name or address, then an optional port from 1 to 65535.
   const size_t colon = host.find(':');
   const std::string_view name = host.substr(0, colon);
   if (name.empty() || name.front() == '.' || name.front() == '-') return {};
@@ -72,8 +72,12 @@ MakerSite ParseMakerSite(std::string_view setting) {
   if (colon != std::string_view::npos) {
     const std::string_view port = host.substr(colon + 1);
     if (port.empty() || port.size() > 5) return {};
-    for (char c : port)
+    int number = 0;
+    for (char c : port) {
       if (c < '0' || c > '9') return {};
+      number = number * 10 + (c - '0');
+    }
+    if (number < 1 || number > 65535) return {};
   }
   return {scheme, std::string(host)};
 }

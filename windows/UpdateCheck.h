@@ -6,7 +6,7 @@
 //
 // Settings, read at every check:
 // - QUORVEL_SITE: the maker's site as "scheme://host" ("http" or "https", a host name or
-//   address with an optional ":port", an optional trailing "/"); default
+//   address with an optional ":port" from 1 to 65535, an optional trailing "/"); default
 //   "https://www.quorvel.example". The request, the page link and the texts all use it.
 // - QUORVEL_UPDATE_KEY: the access key sent with the request; default the program's key.
 

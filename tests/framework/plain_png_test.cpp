@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <cstdint>
 #include <cstdlib>
@@ -43,6 +44,37 @@ std::string Chunk(const std::string& type, const std::string& data) {
 std::string Zlib(const std::string& raw) {
   // qCompress puts the length in front of a zlib stream.
   return QByteArray(qCompress(QByteArray::fromStdString(raw), 9)).mid(4).toStdString();
+}
+
+// A zlib stream that inflates to `size` zero bytes (at least one) without the bytes ever being
+// made: one block of the fixed codes, a literal zero and then copies of 258 bytes from one back.
+std::string ZerosZlib(uint64_t size) {
+  std::string out("\x78\x01", 2);
+  uint64_t bits = 0;
+  int count = 0;
+  const auto put = [&](uint32_t value, int n) {
+    bits |= uint64_t(value) << count;
+    for (count += n; count >= 8; count -= 8, bits >>= 8) out += char(bits & 0xFF);
+  };
+  // Huffman codes go out from their highest bit.
+  const auto code = [&](uint32_t value, int n) {
+    uint32_t reversed = 0;
+    for (int i = 0; i < n; ++i) reversed |= (value >> i & 1) << (n - 1 - i);
+    put(reversed, n);
+  };
+  constexpr uint32_t kLiteralZero = 0x30, kLength258 = 0xC5;
+  put(3, 3);  // the last block, fixed codes
+  code(kLiteralZero, 8);
+  uint64_t left = size - 1;
+  for (; left >= 258; left -= 258) {
+    code(kLength258, 8);
+    code(0, 5);  // distance 1
+  }
+  for (; left > 0; --left) code(kLiteralZero, 8);
+  code(0, 7);  // end of block
+  if (count > 0) put(0, 8 - count);
+  PutBigEndian(out, uint32_t(size % 65521) << 16 | 1);  // Adler-32 of zeros
+  return out;
 }
 
 // The pixel a test picture has at (x, y), channel k: varied enough that every filter type
@@ -385,6 +417,40 @@ TEST(PlainPngDecoder, TheEnvironmentChoosesThePlainLoops) {
   const char* plain = std::getenv("QUORVEL_PLAIN_KERNELS");
   const bool forced = plain && *plain && std::string_view(plain) != "0";
   EXPECT_EQ(UseAvx2Kernels(), !forced && __builtin_cpu_supports("avx2"));
+}
+
+// Sets the most megabytes an image read may take, for the life of the object.
+class ScopedAllocationLimit {
+ public:
+  explicit ScopedAllocationLimit(int megabytes) { QImageReader::setAllocationLimit(megabytes); }
+  ~ScopedAllocationLimit() { QImageReader::setAllocationLimit(saved_); }
+  ScopedAllocationLimit(const ScopedAllocationLimit&) = delete;
+  ScopedAllocationLimit& operator=(const ScopedAllocationLimit&) = delete;
+
+ private:
+  int saved_ = QImageReader::allocationLimit();
+};
+
+// An image's row must stay within 2^31 bytes. A picture wider than that is refused with the
+// framework's exception even where the allocation limit alone would admit it (256 MB, or no
+// limit); one pixel narrower still decodes.
+TEST(PlainPngDecoder, PicturesWiderThanAnImageCanHoldRaiseNilObject) {
+  const auto blank = [](uint32_t width) {
+    return Build([&](PngParts& p) {
+      p.width = width;
+      p.height = 1;
+      p.stream = ZerosZlib(uint64_t(width) * 4 + 1);
+    });
+  };
+  const std::string tooWide = blank(67108864);
+  for (int megabytes : {256, 0}) {
+    SCOPED_TRACE(megabytes);
+    ScopedAllocationLimit limit(megabytes);
+    EXPECT_THROW(Picture::FromData(MemoryBlock(tooWide)), NilObjectException);
+    EXPECT_THROW(Picture::FromDataWithQt(MemoryBlock(tooWide)), NilObjectException);
+  }
+  ScopedAllocationLimit limit(256);
+  EXPECT_EQ(Picture::FromData(MemoryBlock(blank(67108863)))->Width(), 67108863);
 }
 
 // Replaces the last four bytes of a chunk's data (found by type) and mends its CRC.

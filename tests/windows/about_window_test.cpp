@@ -87,6 +87,8 @@ TEST_F(AboutWindowTest, RefusedSiteSettingShowsTheDefaultHostAndOpensNothing) {
       "javascript:alert(1)//x",
       "ftp://downloads.quorvel.example",
       "https://host/path",
+      "http://127.0.0.1:0",
+      "https://www.quorvel.example:65536",
       "https://\x01\xfe\xff\x80"
       "quorvel",
       "",
