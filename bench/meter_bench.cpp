@@ -46,18 +46,20 @@ void BM_RenderOneTick(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_RenderMeter)
-    ->DenseRange(1, 7)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_RenderOneTick)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  return BenchmarkMain(argc, argv);
+  return BenchmarkMain(argc, argv, [] {
+    // Every kind the meter drawing knows: they are numbered from 1 on, and the first number
+    // past them draws nothing.
+    auto* each = benchmark::RegisterBenchmark("BM_RenderMeter", BM_RenderMeter);
+    for (int64_t kind = 1; RenderMeter(kind, TypicalValue(kind)) != nullptr; ++kind)
+      each->Arg(kind);
+    each->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("BM_RenderOneTick", BM_RenderOneTick)
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(9)
+        ->ReportAggregatesOnly(true);
+    return true;
+  });
 }

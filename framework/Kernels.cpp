@@ -7,7 +7,7 @@ bool UseAvx2Kernels() {
   static const bool avx2 = [] {
     const char* plain = std::getenv("QUORVEL_PLAIN_KERNELS");
     if (plain && *plain && std::string_view(plain) != "0") return false;
-#if defined(__x86_64__) && defined(__GNUC__)
+#ifdef QUORVEL_X86_KERNELS
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") != 0;
 #else

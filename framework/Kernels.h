@@ -6,3 +6,9 @@
 // environment to anything but 0, which forces the plain copies, so that the loops a processor
 // without AVX2 takes can be tested and fuzzed on any machine.
 bool UseAvx2Kernels();
+
+// Where the AVX2 copies are compiled at all: x86-64 under a compiler that can target AVX2 one
+// function at a time (GCC and clang). Elsewhere only the plain copies exist.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define QUORVEL_X86_KERNELS 1
+#endif

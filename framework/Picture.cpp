@@ -12,7 +12,7 @@
 #include "framework/Kernels.h"
 #include "framework/PngDecoder.h"
 
-#if defined(__x86_64__)
+#ifdef QUORVEL_X86_KERNELS
 #include <immintrin.h>
 #endif
 
@@ -32,8 +32,7 @@ constexpr std::array<signed char, 256> MakeBase64Table() {
 }
 constexpr auto kBase64 = MakeBase64Table();
 
-#if defined(__x86_64__) && defined(__GNUC__)
-#define QUORVEL_AVX2_BASE64 1
+#ifdef QUORVEL_X86_KERNELS
 // Decodes 32 characters of the alphabet into 24 bytes (32 written; the caller leaves room) and
 // returns 32, or, writing nothing, returns the place of the first character outside it. Each
 // character is checked by two table lookups, one by its low and one by its high four bits, and
@@ -89,11 +88,11 @@ std::string DecodeBase64(std::string_view text) {
   const auto* end = p + text.size();
   uint32_t group = 0;
   int count = 0;
-#ifdef QUORVEL_AVX2_BASE64
+#ifdef QUORVEL_X86_KERNELS
   const unsigned char* blocksFrom = UseAvx2Kernels() ? p : end;
 #endif
   while (p < end) {
-#ifdef QUORVEL_AVX2_BASE64
+#ifdef QUORVEL_X86_KERNELS
     // Lines are mostly runs of 32 characters of the alphabet: 24 bytes at once. Short of one,
     // the characters up to the next line feed go the slower way.
     if (p >= blocksFrom && count == 0 && end - p >= 32) {

@@ -2,10 +2,6 @@
 
 #include <libdeflate.h>
 
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
-
 #include <QImageReader>
 #include <algorithm>
 #include <bit>
@@ -17,6 +13,10 @@
 
 #include "framework/Exceptions.h"
 #include "framework/Kernels.h"
+
+#ifdef QUORVEL_X86_KERNELS
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -152,8 +152,7 @@ void Unfilter(int type, const uint8_t* raw, const uint8_t* prior, uint8_t* out, 
 // processors with AVX2 (UseAvx2Kernels chooses). The loops the compiler vectorises are written
 // once and inlined into both copies; the others are written for AVX2 by hand.
 #define QUORVEL_LOOP inline __attribute__((always_inline))
-#if defined(__x86_64__) && defined(__GNUC__)
-#define QUORVEL_AVX2_KERNELS 1
+#ifdef QUORVEL_X86_KERNELS
 #define QUORVEL_AVX2 __attribute__((target("avx2")))
 #endif
 
@@ -381,7 +380,7 @@ constexpr Kernels kKernels = {PremultiplyRow, SetWhole,   AddWhole,   AddPremult
 
 }  // namespace plain
 
-#ifdef QUORVEL_AVX2_KERNELS
+#ifdef QUORVEL_X86_KERNELS
 namespace avx2 {
 
 QUORVEL_COMPILED_LOOPS(QUORVEL_AVX2)
@@ -498,7 +497,7 @@ constexpr Kernels kKernels = {PremultiplyRow, SetWhole,         AddWhole,   AddP
 #undef QUORVEL_COMPILED_LOOPS
 
 const Kernels& ChosenKernels() {
-#ifdef QUORVEL_AVX2_KERNELS
+#ifdef QUORVEL_X86_KERNELS
   if (UseAvx2Kernels()) return avx2::kKernels;
 #endif
   return plain::kKernels;

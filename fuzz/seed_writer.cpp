@@ -17,11 +17,9 @@
 
 #include "framework/Picture.h"
 #include "framework/PropertySetWriter.h"
-#include "resources/AboutWindowSets.h"
-#include "resources/MainWindowSets.h"
-#include "resources/ResultWindowSets.h"
-#include "resources/SettingsWindowSets.h"
 #include "resources/pictures/pictures.h"
+// Every resources/*Sets.h, found by fuzz/CMakeLists.txt.
+#include "fuzz_seed_headers.inc"
 
 namespace {
 

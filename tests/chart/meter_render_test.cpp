@@ -4,6 +4,7 @@
 #include <QRect>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <numbers>
 #include <ostream>
@@ -15,6 +16,13 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// Every meter kind, numbered from 1 without a gap, with the size of its chart.
+constexpr struct {
+  int64_t kind;
+  int width, height;
+} kKinds[] = {{1, 210, 210}, {2, 50, 150},  {3, 50, 150}, {4, 165, 60},
+              {5, 50, 165},  {6, 125, 110}, {7, 50, 160}};
 
 QImage Render(int64_t kind, double value) {
   PicturePtr picture = RenderMeter(kind, value);
@@ -72,12 +80,7 @@ bool Near(QRgb pixel, QRgb expected, int tolerance = 8) {
 }
 
 TEST(RenderMeter, EachKindHasItsChartSize) {
-  const struct {
-    int64_t kind;
-    int width, height;
-  } cases[] = {{1, 210, 210}, {2, 50, 150},  {3, 50, 150}, {4, 165, 60},
-               {5, 50, 165},  {6, 125, 110}, {7, 50, 160}};
-  for (const auto& c : cases) {
+  for (const auto& c : kKinds) {
     PicturePtr picture = RenderMeter(c.kind, 0);
     ASSERT_NE(picture, nullptr) << "kind " << c.kind;
     EXPECT_EQ(picture->Width(), c.width) << "kind " << c.kind;
@@ -85,15 +88,17 @@ TEST(RenderMeter, EachKindHasItsChartSize) {
   }
 }
 
-TEST(RenderMeter, KindsOutsideOneToSevenGiveNil) {
-  for (int64_t kind : {int64_t(0), int64_t(8), int64_t(-1), std::numeric_limits<int64_t>::min(),
+TEST(RenderMeter, KindsOutsideTheTableGiveNil) {
+  const int64_t past = int64_t(std::size(kKinds)) + 1;
+  for (int64_t kind : {int64_t(0), past, int64_t(-1), std::numeric_limits<int64_t>::min(),
                        std::numeric_limits<int64_t>::max()}) {
     EXPECT_EQ(RenderMeter(kind, 230), nullptr) << "kind " << kind;
   }
 }
 
 TEST(RenderMeter, TwoCallsGiveTwoSeparatePictures) {
-  for (int64_t kind = 1; kind <= 7; ++kind) {
+  for (const auto& k : kKinds) {
+    const int64_t kind = k.kind;
     PicturePtr first = RenderMeter(kind, 5);
     PicturePtr second = RenderMeter(kind, 5);
     ASSERT_NE(first, nullptr);
@@ -118,7 +123,8 @@ TEST(RenderMeter, OffScaleAndNonFiniteValuesStillGiveAPicture) {
                            std::numeric_limits<double>::denorm_min(),
                            -1e6,
                            1e6};
-  for (int64_t kind = 1; kind <= 7; ++kind) {
+  for (const auto& k : kKinds) {
+    const int64_t kind = k.kind;
     const PicturePtr reference = RenderMeter(kind, 0);
     for (double value : values) {
       PicturePtr picture = RenderMeter(kind, value);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -42,10 +43,21 @@ std::vector<Chunk> Chunks(const std::string& png) {
   return chunks;
 }
 
+// The tests' table and the picture tool's catalogue list the same pictures in the same order.
+TEST(EmbeddedPictureCatalogue, TheTableListsTheCataloguesPicturesInItsOrder) {
+  const std::vector<CatalogueRow> rows = CatalogueRows();
+  const std::vector<PictureEntry> catalogue = Catalogue();
+  ASSERT_EQ(rows.size(), catalogue.size());
+  for (size_t n = 0; n < rows.size(); ++n) {
+    SCOPED_TRACE(rows[n].name + " / " + catalogue[n].constant.toStdString());
+    EXPECT_EQ(rows[n].width, catalogue[n].width);
+    EXPECT_EQ(rows[n].height, catalogue[n].height);
+    EXPECT_EQ(rows[n].colourType == kRgba, catalogue[n].alpha);
+  }
+}
+
 TEST(EmbeddedPictureCatalogue, EveryTextIsALeanPngOfItsSizeAndColourType) {
-  const auto rows = CatalogueRows();
-  ASSERT_EQ(rows.size(), 101u);
-  for (const CatalogueRow& row : rows) {
+  for (const CatalogueRow& row : CatalogueRows()) {
     SCOPED_TRACE(row.name);
     const std::string png = PngBytes(row.text);
     const std::vector<Chunk> chunks = Chunks(png);
@@ -164,10 +176,14 @@ TEST(EmbeddedPictureCatalogue, PreviewsTwoAndThreeAreTheDarkRingFacesByteForByte
   EXPECT_NE(PngBytes(kDialStylePreview2), PngBytes(kDialStylePreview3));
 }
 
-TEST(EmbeddedPictureCatalogue, NinetyNineOfTheHundredAndOnePicturesAreDistinct) {
+// Only the pictures the catalogue stores as copies of another repeat one.
+TEST(EmbeddedPictureCatalogue, EveryPictureButTheCataloguesCopiesIsDistinct) {
   std::set<std::string> distinct;
   for (const CatalogueRow& row : CatalogueRows()) distinct.insert(PngBytes(row.text));
-  EXPECT_EQ(distinct.size(), 99u);
+  const std::vector<PictureEntry> catalogue = Catalogue();
+  EXPECT_EQ(distinct.size(),
+            size_t(std::count_if(catalogue.begin(), catalogue.end(),
+                                 [](const PictureEntry& e) { return e.copyOf < 0; })));
 }
 
 TEST(EmbeddedPictureCatalogue, ATextThatHoldsNoPictureRaisesAndDrawsNothing) {

@@ -15,18 +15,6 @@
 
 namespace {
 
-// The canvas each family of pictures is drawn over.
-QSize CanvasOf(const CatalogueRow& row) {
-  const std::string& name = row.name;
-  if (name.rfind("diagram", 0) == 0) return {272, 453};
-  if (name == "bezel") return {270, 161};
-  if (name.rfind("digit", 0) == 0) return {38, 62};
-  if (name.find("face") != std::string::npos) return {210, 210};
-  if (name.rfind("score", 0) == 0) return {91, 80};
-  if (name == "logo") return {205, 194};
-  return {100, 100};  // the dial-style previews
-}
-
 // Draws the picture over the whole canvas, on a painter that scales by `deviceScale`.
 QImage Draw(const Picture& picture, QSize canvas, int deviceScale) {
   QImage surface(canvas * deviceScale, QImage::Format_ARGB32_Premultiplied);
@@ -64,8 +52,8 @@ void ExpectBothPathsDrawAlike(const std::vector<CatalogueRow>& rows, int deviceS
     ASSERT_NE(fast->Png(), nullptr) << "not read by the plain decoder";
     const PicturePtr general = Picture::FromDataWithQt(png);
     ASSERT_EQ(general->Png(), nullptr);
-    const QImage expected = Draw(*general, CanvasOf(row), deviceScale);
-    const QImage drawn = Draw(*fast, CanvasOf(row), deviceScale);
+    const QImage expected = Draw(*general, row.canvas, deviceScale);
+    const QImage drawn = Draw(*fast, row.canvas, deviceScale);
     ASSERT_EQ(drawn.size(), expected.size());
     EXPECT_LE(LargestChannelDifference(drawn, expected), tolerance);
     if (deviceScale == 1) {
@@ -110,7 +98,7 @@ TEST(PictureDecodePaths, EveryPictureShrinksToTheSamePixelsOnEveryProcessor) {
       const PicturePtr picture = Picture::FromData(MemoryBlock(PngBytes(row.text)));
       ASSERT_NE(picture->Png(), nullptr);
       const PlainPng& png = *picture->Png();
-      const QSize size = (CanvasOf(row) * c.deviceScale).boundedTo({png.Width(), png.Height()});
+      const QSize size = (row.canvas * c.deviceScale).boundedTo({png.Width(), png.Height()});
       const QImage shrunk = png.Shrunk(QRect(0, 0, png.Width(), png.Height()), size);
       ASSERT_EQ(shrunk.size(), size);
       hash.addData(

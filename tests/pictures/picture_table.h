@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <array>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 
 #include "resources/PictureFamilies.h"
 #include "resources/pictures/pictures.h"
+#include "tools/pictures/catalogue.h"
 
 // The embedded pictures by family, in the numbering the program uses.
 
@@ -24,30 +26,40 @@ struct CatalogueRow {
   int width;
   int height;
   ColourType colourType;
+  QSize canvas;  // from the picture tool's catalogue
 };
 
-// Every picture with the pixel size and colour type it must have.
+// Every picture with the pixel size and colour type it must have, in the order of the picture
+// tool's catalogue (the catalogue test checks that the two agree), and the canvas the catalogue
+// shows it on.
 inline std::vector<CatalogueRow> CatalogueRows() {
   std::vector<CatalogueRow> rows;
+  auto add = [&rows](std::string name, std::string_view text, int width, int height,
+                     ColourType colourType) {
+    rows.push_back({std::move(name), text, width, height, colourType, QSize()});
+  };
   for (size_t n = 0; n < kDiagramPictures.size(); ++n)
-    rows.push_back({"diagram " + std::to_string(n), kDiagramPictures[n], 807, 1303, kRgb});
-  rows.push_back({"bezel", kBezelPicture, 330, 212, kRgba});
+    add("diagram " + std::to_string(n), kDiagramPictures[n], 807, 1303, kRgb);
+  add("bezel", kBezelPicture, 330, 212, kRgba);
   for (size_t n = 0; n < kDigitPictures.size(); ++n)
-    rows.push_back({"digit " + std::to_string(n), kDigitPictures[n], 460, 769, kRgba});
+    add("digit " + std::to_string(n), kDigitPictures[n], 460, 769, kRgba);
   for (size_t n = 0; n < kRing36Faces.size(); ++n)
-    rows.push_back({"36-lamp face " + std::to_string(n), kRing36Faces[n], 1338, 1323, kRgb});
+    add("36-lamp face " + std::to_string(n), kRing36Faces[n], 1338, 1323, kRgb);
   for (size_t n = 0; n < kRing24Faces.size(); ++n)
-    rows.push_back({"24-lamp face " + std::to_string(n), kRing24Faces[n], 1338, 1323, kRgb});
-  rows.push_back({"score 1", kScorePicture1, 198, 180, kRgba});
-  rows.push_back({"score 2", kScorePicture2, 200, 188, kRgba});
-  rows.push_back({"score 3", kScorePicture3, 196, 182, kRgba});
-  rows.push_back({"score 4", kScorePicture4, 188, 180, kRgba});
-  rows.push_back({"score 5", kScorePicture5, 208, 182, kRgba});
-  rows.push_back({"score 9", kScorePicture9, 196, 199, kRgb});
-  rows.push_back({"logo", kLogoPicture, 200, 199, kRgba});
-  rows.push_back({"preview 1", kDialStylePreview1, 213, 214, kRgb});
-  rows.push_back({"preview 2", kDialStylePreview2, 1338, 1323, kRgb});
-  rows.push_back({"preview 3", kDialStylePreview3, 1338, 1323, kRgb});
+    add("24-lamp face " + std::to_string(n), kRing24Faces[n], 1338, 1323, kRgb);
+  add("score 1", kScorePicture1, 198, 180, kRgba);
+  add("score 2", kScorePicture2, 200, 188, kRgba);
+  add("score 3", kScorePicture3, 196, 182, kRgba);
+  add("score 4", kScorePicture4, 188, 180, kRgba);
+  add("score 5", kScorePicture5, 208, 182, kRgba);
+  add("score 9", kScorePicture9, 196, 199, kRgb);
+  add("logo", kLogoPicture, 200, 199, kRgba);
+  add("preview 1", kDialStylePreview1, 213, 214, kRgb);
+  add("preview 2", kDialStylePreview2, 1338, 1323, kRgb);
+  add("preview 3", kDialStylePreview3, 1338, 1323, kRgb);
+  const std::vector<PictureEntry> catalogue = Catalogue();
+  for (size_t n = 0; n < rows.size() && n < catalogue.size(); ++n)
+    rows[n].canvas = catalogue[n].canvas;
   return rows;
 }
 

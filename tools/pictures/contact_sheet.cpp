@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QPainter>
+#include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -54,18 +56,28 @@ bool WriteContactSheets(const QString& dir, const std::vector<PictureEntry>& lis
     return entries;
   };
   bool ok = true;
+  // One sheet for each family of the catalogue; the bezel shows only under the digit cells.
   const struct {
     const char* name;
     int columns;
     QColor behind;
-  } plain[] = {{"diagram", 3, QColor()}, {"ring36", 7, QColor()}, {"ring24", 7, QColor()},
-               {"score", 6, QColor()},   {"logo", 1, QColor()},   {"preview", 3, QColor()},
-               {"digit", 12, Qt::black}};
-  for (const auto& f : plain) {
+  } layouts[] = {{"diagram", 3, QColor()}, {"ring36", 7, QColor()},  {"ring24", 7, QColor()},
+                 {"score", 6, QColor()},   {"preview", 3, QColor()}, {"digit", 12, Qt::black}};
+  QStringList names;
+  for (const PictureEntry& entry : list)
+    if (entry.family != "bezel" && !names.contains(entry.family)) names.append(entry.family);
+  for (const QString& name : names) {
     std::vector<QImage> pictures;
-    const auto entries = family(f.name, &pictures);
-    ok &= FamilySheet(entries, pictures, f.columns, f.behind)
-              .save(dir + "/" + f.name + ".png", "PNG");
+    const auto entries = family(name, &pictures);
+    int columns = std::min(int(entries.size()), 6);
+    QColor behind;
+    for (const auto& layout : layouts) {
+      if (name == layout.name) {
+        columns = layout.columns;
+        behind = layout.behind;
+      }
+    }
+    ok &= FamilySheet(entries, pictures, columns, behind).save(dir + "/" + name + ".png", "PNG");
   }
 
   // The speed display as the main window shows it: the bezel with five cells over it.
