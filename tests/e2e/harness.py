@@ -532,17 +532,21 @@ class Window:
 
         # The wheel over the middle of the content: down the ordinary wheel (buttons 4, 5), and
         # across the tilt (6, 7), or the ordinary wheel when the content scrolls only across.
-        self.session.run("xdotool", "mousemove", "--sync", str(left + round(view_right / 2)),
-                         str(top + round(view_bottom / 2)))
+        # One run of xdotool keeps the move before the turns; a move without --sync, as the
+        # pointer may stand there already and then no motion comes to wait for.
+        wheel = ["xdotool", "mousemove", str(left + round(view_right / 2)),
+                 str(top + round(view_bottom / 2))]
+
         def turn(button, overflow):  # a notch scrolls a line of 20 pixels or more
-            self.session.run("xdotool", "click", "--repeat", str(math.ceil(overflow / 20) + 1),
-                             "--delay", "30", button)
+            wheel.extend(["click", "--repeat", str(math.ceil(overflow / 20) + 1), "--delay",
+                          "30", button])
 
         if down:
             turn("5", content_height - (view_bottom / scale - MENU_BAR_HEIGHT))
         if across:
             buttons = {"left": "6", "right": "7"} if down else {"left": "4", "right": "5"}
             turn(buttons[side], content_width - view_right / scale)
+        self.session.run(*wheel)
         self.session.wait_until(there, f"{self.title!r} to scroll to its {side} end", 5)
         return at_scroll
 
