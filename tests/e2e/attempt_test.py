@@ -162,7 +162,8 @@ class Panel:
             self.pointer = point
 
     def colour(self, point, image):
-        # The window stays where it opened: its place is asked for once, not at every pixel.
+        # The window stays where it opened: its place is asked for once (again after a scroll),
+        # not at every pixel.
         if self.origin is None:
             self.origin = self.window.geometry()
         left, top, _, height = self.origin
