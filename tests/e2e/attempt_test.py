@@ -1,5 +1,6 @@
-"""Played attempts on the real panel: one synchronisation from START to the next attempt,
-and one run into the overspeed trip. Real clicks only; everything is read off the screen."""
+"""Played attempts on the real panel: one synchronisation from START to the next attempt, also
+on a screen narrower than the panel, CLOSE reached on a screen smaller than it, and one run into
+the overspeed trip. Real clicks only; everything is read off the screen."""
 
 import math
 import os
@@ -89,18 +90,30 @@ def pointer_blue(colour):
 
 
 class Panel:
-    """The main window seen by the trainee: what can be read off it and what can be clicked."""
+    """The main window seen by the trainee: what can be read off it and what can be clicked.
+    A panel too big for its screen (`scrolls`) is read and clicked where show() scrolled it."""
 
-    def __init__(self, session, window):
+    def __init__(self, session, window, scrolls=False):
         self.session = session
         self.window = window
+        self.scrolls = scrolls
+        self.at_scroll = None  # content points to window points, once scrolled
         self.pointer = None
         self.origin = None
         self.click_seconds = 0.3  # how long a click takes to reach the panel, as clicks went
         # When the click accumulator of each speed button is back at rest.
         self.speed_at_rest = {SPEED_INC: 0.0, SPEED_DEC: 0.0}
 
+    def show(self, side):
+        """Scrolls a panel that scrolls to its left or right end, as the trainee does to reach
+        what lies there; a panel that fits the screen shows everything already."""
+        if self.scrolls:
+            self.at_scroll = self.window.scroll_to(side)
+            self.pointer = self.origin = None  # the wheel moved the mouse
+
     def at(self, point):
+        if self.at_scroll:
+            return self.at_scroll(*point)
         return self.window.content_point(*point)
 
     def click(self, point, times=1):
@@ -149,11 +162,29 @@ class Panel:
             self.pointer = point
 
     def colour(self, point, image):
-        # The window stays where it opened: its place is asked for once, not at every pixel.
+        # The window stays where it opened: its place is asked for once (again after a scroll),
+        # not at every pixel.
         if self.origin is None:
-            left, top, _, height = self.window.geometry()
-            self.origin = (left, top + height - MAIN_CONTENT_SIZE[1])
-        return image.pixel(self.origin[0] + point[0], self.origin[1] + point[1])
+            self.origin = self.window.geometry()
+        left, top, _, height = self.origin
+        if self.at_scroll:
+            x, y = self.at_scroll(*point)
+        else:
+            x, y = point[0], point[1] + height - MAIN_CONTENT_SIZE[1]
+        return image.pixel(left + x, top + y)
+
+    def caption_dark(self, button, image):
+        """Whether the caption around a button's centre is drawn in dark ink, as an enabled
+        button's is; a disabled button's is grey."""
+        return min(max(self.colour((button[0] + dx, button[1] + dy), image))
+                   for dx in range(-20, 21) for dy in range(-5, 6)) < 100
+
+    def breaker_closed(self, image):
+        """Whether the breaker has closed, as the CB CLOSED lamp shows; where the panel is
+        scrolled away from the lamps, as CLOSE shows, which a press that closes it greys out."""
+        if self.at_scroll and self.at_scroll(*LAMP["cb closed"])[0] < 0:
+            return not self.caption_dark(CLOSE, image)
+        return is_red(self.lamp("cb closed", image))
 
     def lamp(self, name, image=None):
         return self.colour(LAMP[name], image or self.session.capture())
@@ -361,10 +392,14 @@ def pointer_run(turn, clicks, seconds):
 
 
 class AttemptTest(E2ETestCase):
-    def open_panel(self, session):
+    def open_panel(self, session, scrolls=False):
         app = session.start_app()
         window = app.wait_for_window(MAIN_TITLE)
-        panel = Panel(session, window)
+        panel = Panel(session, window, scrolls)
+        if scrolls:
+            # Once framed, a window that does not fit is placed again: read it after that.
+            window.wait_frame_inside_screen()
+            panel.show("left")
         panel.wait_lamp("turning gear", is_red, 10)
         return app, panel
 
@@ -478,7 +513,7 @@ class AttemptTest(E2ETestCase):
             reading, began = max(durations), time.monotonic()
             image = panel.session.capture()
             seen = time.monotonic()
-            if is_red(panel.lamp("cb closed", image)):
+            if panel.breaker_closed(image):
                 print(f"breaker closed: the pointer turned {track.describe()}")
                 return
             angle = panel.synchroscope_angle(image)
@@ -533,49 +568,101 @@ class AttemptTest(E2ETestCase):
         run = pointer_run(turn, clicks, clicking + settle_seconds(up, down) + read)
         return run + 10 + 10 * max(0.0, slow)
 
+    def play_attempt(self, session, app, panel):
+        """One attempt from the settings to the result and the next attempt. A panel too big
+        for its screen is scrolled as the trainee does: to its left end for the sequence lamps,
+        to its right end for the speed buttons and CLOSE."""
+        self.choose_settings(app, panel)
+
+        panel.click(START)
+        panel.wait_lamp("run to speed", is_red, 10)
+        session.screenshot("run-up")
+        # The run-up stops at its target, short of full speed: the speed buttons, released
+        # near the target, take the turbine the rest of the way. The bus runs at exactly
+        # 3000 rpm, so a generator a little faster turns the pointer slowly clockwise.
+        panel.wait_lamp("auto runup", is_red, 90)
+        panel.show("right")
+        self.trim_speed(panel, 3000.5, within=0.3)
+        panel.show("left")
+        panel.wait_lamp("fsnl", is_red, 20)
+        self.assertTrue(is_red(panel.lamp("excitation")))
+        panel.show("right")
+        panel.click(SYNC_ON)
+        time.sleep(1.2)
+        first = panel.synchroscope_angle()
+        time.sleep(1.0)
+        self.assertNotEqual(first, panel.synchroscope_angle(), "the synchroscope stands still")
+        image = session.capture()
+        session.screenshot("fsnl-synchroscope-turning", image)
+        if not panel.scrolls:
+            save_window_for_readme(panel.window, image, "panel-fsnl.png")
+
+        gap = self.match_voltage(panel)
+        session.screenshot(f"matched-{gap:+.2f}kV")
+        self.close_in_sync_window(panel)
+        session.screenshot("breaker-closed")
+
+        result = app.wait_for_window(RESULT_TITLE, timeout=10)
+        time.sleep(0.5)
+        image = session.capture()
+        shot = session.screenshot("result", image)
+        self.assertGreaterEqual(ink_width(image, result, RESULT_SCORE), FULL_SCORE_INK,
+                                f"the closing did not score 100% (Excellent Job); {shot}")
+        if not panel.scrolls:
+            save_window_for_readme(result, image, "result.png", half=False)
+        result.key("Return")
+        app.wait_no_window(RESULT_TITLE, 5)
+        panel.show("left")
+        panel.wait_lamp("turning gear", is_red, 5)
+        image = session.capture()
+        for lamp in ("fsnl", "cb closed", "excitation", "trip"):
+            self.assertTrue(is_green(panel.lamp(lamp, image)), lamp)
+        session.screenshot("next-attempt")
+
     def test_one_attempt_from_start_to_the_next(self):
         with Session(self) as session:
             app, panel = self.open_panel(session)
-            self.choose_settings(app, panel)
+            self.play_attempt(session, app, panel)
+            panel.window.close_request()
+            app.assert_exit(0, timeout=5)
 
+    def test_one_attempt_on_a_1024x768_screen_scrolling_the_panel(self):
+        # A classroom projector: the panel is too wide for it and scrolls across.
+        with Session(self, window_manager=True, size=(1024, 768)) as session:
+            app, panel = self.open_panel(session, scrolls=True)
+            self.play_attempt(session, app, panel)
+            panel.window.close_request()
+            app.assert_exit(0, timeout=5)
+
+    def test_close_reached_and_pressed_on_a_1366x768_screen_at_125_percent(self):
+        # A small laptop at 125 %: the panel is too wide and too tall for it, and scrolls both
+        # ways. Without the sync window (the setting at start) every press of CLOSE is taken.
+        with Session(self, window_manager=True, size=(1366, 768)) as session:
+            session.env["QT_SCALE_FACTOR"] = "1.25"
+            app = session.start_app()
+            window = app.wait_for_window(MAIN_TITLE)
+            window.wait_frame_inside_screen()
+            panel = Panel(session, window, scrolls=True)
+            panel.show("left")
+            panel.wait_lamp("trip", is_green, 10)
             panel.click(START)
-            panel.wait_lamp("run to speed", is_red, 10)
-            session.screenshot("run-up")
-            # The run-up stops at its target, short of full speed: the speed buttons, released
-            # near the target, take the turbine the rest of the way. The bus runs at exactly
-            # 3000 rpm, so a generator a little faster turns the pointer slowly clockwise.
-            panel.wait_lamp("auto runup", is_red, 90)
-            self.trim_speed(panel, 3000.5, within=0.3)
-            panel.wait_lamp("fsnl", is_red, 20)
-            self.assertTrue(is_red(panel.lamp("excitation")))
+            # Past the speed where the synchroscope may be switched on, the excitation comes on.
+            panel.wait_lamp("excitation", is_red, 60)
+            panel.show("right")
             panel.click(SYNC_ON)
-            time.sleep(1.2)
-            first = panel.synchroscope_angle()
-            time.sleep(1.0)
-            self.assertNotEqual(first, panel.synchroscope_angle(), "the synchroscope stands still")
-            image = session.capture()
-            session.screenshot("fsnl-synchroscope-turning", image)
-            save_window_for_readme(panel.window, image, "panel-fsnl.png")
-
-            gap = self.match_voltage(panel)
-            session.screenshot(f"matched-{gap:+.2f}kV")
-            self.close_in_sync_window(panel)
-            session.screenshot("breaker-closed")
-
+            session.wait_until(lambda: panel.caption_dark(CLOSE, session.capture()),
+                               "ON to enable CLOSE", 5)
+            session.screenshot("close-in-view")
+            panel.click(CLOSE)
+            session.wait_until(lambda: panel.breaker_closed(session.capture()),
+                               "the press of CLOSE to close the breaker", 5)
             result = app.wait_for_window(RESULT_TITLE, timeout=10)
-            time.sleep(0.5)
-            image = session.capture()
-            shot = session.screenshot("result", image)
-            self.assertGreaterEqual(ink_width(image, result, RESULT_SCORE), FULL_SCORE_INK,
-                                    f"the closing did not score 100% (Excellent Job); {shot}")
-            save_window_for_readme(result, image, "result.png", half=False)
+            session.screenshot("result")
             result.key("Return")
             app.wait_no_window(RESULT_TITLE, 5)
-            panel.wait_lamp("turning gear", is_red, 5)
-            image = session.capture()
-            for lamp in ("fsnl", "cb closed", "excitation", "trip"):
-                self.assertTrue(is_green(panel.lamp(lamp, image)), lamp)
-            session.screenshot("next-attempt")
+            # The next attempt begins with the breaker open.
+            panel.show("left")
+            panel.wait_lamp("cb closed", is_green, 5)
             panel.window.close_request()
             app.assert_exit(0, timeout=5)
 

@@ -26,8 +26,10 @@ The pieces:
   App: wait_for_window(title[, timeout]) -> Window, find_windows(title), wait_no_window(title,
       timeout), wait_exit(timeout) -> status, assert_exit(status, timeout), stderr_text(),
       unexpected_stderr().
-  Window: geometry(), frame_geometry() (the window manager's frame, or None), viewable(),
-      content_point(x, y[, content_size]), click(x, y[, button]), key(*keys),
+  Window: geometry(), frame_geometry() (the window manager's frame, or None),
+      wait_frame_inside_screen([timeout]) -> frame, viewable(),
+      content_point(x, y[, content_size]), scroll_to(side[, content_size]) -> map of content
+      points, click(x, y[, button]), key(*keys),
       type(text), focus(), close_request([through_window_manager]), pixel(x, y[, image]),
       wait_for_pixel(x, y, matches, what[, timeout]), screenshot(label).
   Image: pixel(x, y) -> (r, g, b), save_png(path). Colour tests: is_red, is_green, is_white.
@@ -39,7 +41,10 @@ stderr is kept beside it (build/e2e-shots/<case>/quorvel.stderr).
 
 Coordinates: Window methods take window-relative coordinates (0, 0 = the top-left of the
 window's inside, menu bar included); content_point(x, y) converts a point of the content area
-below the menu bar, where controls are placed, into them.
+below the menu bar, where controls are placed, into them. A window too big for its screen
+scrolls its content: scroll_to("left" or "right") turns the mouse wheel until the content
+stands at that end (and at its bottom, if it scrolls up and down too), as the scroll bars show,
+and gives the map of content points to window points there.
 
 The program never reaches the outside network: the session points the maker's site, and so the
 update check, at a port on 127.0.0.1 that refuses connections (QUORVEL_SITE).
@@ -52,6 +57,7 @@ and QUORVEL_E2E_SHOTS (where screenshots and logs go). Tools: Xvfb, xdotool, xwi
 Python's standard library is used.
 """
 
+import math
 import os
 import re
 import select
@@ -68,6 +74,11 @@ import zlib
 MAIN_TITLE = "Generator Quorvel"
 # The main window's content area; the menu bar sits above it.
 MAIN_CONTENT_SIZE = (1236, 614)
+MENU_BAR_HEIGHT = 19
+# A window larger than its screen scrolls its content between bars this thick (the style's
+# scroll-bar extent), each with an arrow button at both ends as long as the bar is thick, and a
+# slider drawn lighter than its groove. Both sizes are in Qt's pixels, before QT_SCALE_FACTOR.
+SCROLL_BAR_EXTENT = 14
 
 SCREEN_SIZE = (1400, 800)
 LSAN_SUPPRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan.supp")
@@ -445,6 +456,26 @@ class Window:
         x, y, width, height = self.geometry()
         return x - left, y - top, width + left + right, height + top + bottom
 
+    def wait_frame_inside_screen(self, timeout=10):
+        """Waits until the window manager has framed the window and the whole frame lies on the
+        screen (a window placed before it was framed may be placed again); returns the frame."""
+        width, height = self.session.size
+        last = []
+
+        def inside():
+            frame = self.frame_geometry()
+            last[:] = [frame]
+            if frame is None:
+                return None
+            x, y, w, h = frame
+            return frame if 0 <= x and x + w <= width and 0 <= y and y + h <= height else None
+
+        try:
+            return self.session.wait_until(inside, f"the whole frame of {self.title!r} to lie on "
+                                           f"the {width}x{height} screen", timeout)
+        except E2EFailure as failure:
+            raise E2EFailure(f"{failure}; last frame {last[0] if last else None}")
+
     def viewable(self):
         """Whether the window is mapped and shown (not minimised, not withdrawn)."""
         return "IsViewable" in self.session.run("xwininfo", "-id", str(self.id))
@@ -452,6 +483,72 @@ class Window:
     def content_point(self, x, y, content_size=MAIN_CONTENT_SIZE):
         """A point of the content area (controls' coordinates) in window coordinates."""
         return x, y + self.geometry()[3] - content_size[1]
+
+    def scroll_to(self, side, content_size=MAIN_CONTENT_SIZE):
+        """Scrolls a window whose content does not fit it with the mouse wheel, as a user does,
+        to the content's left or right end (`side`) and, where it also scrolls up and down, to
+        its bottom; waits until the scroll bars' sliders show it there. Returns the map of
+        content points to window points at that scroll: at_scroll(x, y) -> (x, y). A window
+        without scroll bars is left as it is. Sizes follow QT_SCALE_FACTOR."""
+        if side not in ("left", "right"):
+            raise E2EFailure(f"no side {side!r} to scroll to: left or right")
+        scale = float(self.session.env.get("QT_SCALE_FACTOR", "1"))
+        left, top, width, height = self.geometry()
+        content_width, content_height = content_size
+        # Which bars there are: one along a side takes room from the other.
+        across = down = False
+        for _ in range(2):
+            across = width / scale - SCROLL_BAR_EXTENT * down < content_width
+            down = (height / scale - MENU_BAR_HEIGHT - SCROLL_BAR_EXTENT * across
+                    < content_height)
+        bar = SCROLL_BAR_EXTENT * scale
+        view_right, view_bottom = width - bar * down, height - bar * across
+
+        def at_scroll(x, y):
+            if side == "right" and across:
+                x -= content_width - view_right / scale
+            return round(x * scale), round(view_bottom - (content_height - y) * scale)
+
+        if not (across or down):
+            return at_scroll
+        # Where the sliders' ends meet the arrow buttons: sampled a little inside the grooves.
+        ends = {}
+        if across:
+            row = round(height - bar / 2)
+            ends["left"] = ((round(bar) + 3, row), (round(view_right - bar) - 4, row))
+        if down:
+            column = round(width - bar / 2)
+            ends["bottom"] = ((column, round(view_bottom - bar) - 4),
+                              (column, round(MENU_BAR_HEIGHT * scale + bar) + 3))
+        if "left" in ends and side == "right":
+            ends["right"] = ends.pop("left")[::-1]
+
+        def there():
+            image = self.session.capture()
+            def brightness(x, y):
+                return sum(image.pixel(left + x, top + y))
+
+            return all(brightness(*near) > brightness(*far) + 30 for near, far in ends.values())
+
+        # The wheel over the middle of the content: down the ordinary wheel (buttons 4, 5), and
+        # across the tilt (6, 7), or the ordinary wheel when the content scrolls only across.
+        # One run of xdotool keeps the move before the turns; a move without --sync, as the
+        # pointer may stand there already and then no motion comes to wait for.
+        wheel = ["xdotool", "mousemove", str(left + round(view_right / 2)),
+                 str(top + round(view_bottom / 2))]
+
+        def turn(button, overflow):  # a notch scrolls a line of 20 pixels or more
+            wheel.extend(["click", "--repeat", str(math.ceil(overflow / 20) + 1), "--delay",
+                          "30", button])
+
+        if down:
+            turn("5", content_height - (view_bottom / scale - MENU_BAR_HEIGHT))
+        if across:
+            buttons = {"left": "6", "right": "7"} if down else {"left": "4", "right": "5"}
+            turn(buttons[side], content_width - view_right / scale)
+        self.session.run(*wheel)
+        self.session.wait_until(there, f"{self.title!r} to scroll to its {side} end", 5)
+        return at_scroll
 
     def _screen_point(self, x, y):
         left, top, width, height = self.geometry()

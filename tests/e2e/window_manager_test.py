@@ -1,5 +1,6 @@
-"""The panel and the windows over it on small screens, where the trainee must still reach them,
-and under a window manager that minimises windows which offer no minimise box."""
+"""The panel and the windows over it on small screens, where the trainee must still reach them
+(a window larger than its screen opens at a size that fits, its content scrolling), and under a
+window manager that minimises windows which offer no minimise box."""
 
 import os
 import re
@@ -7,8 +8,10 @@ import re
 from harness import MAIN_TITLE, E2ETestCase, Session, is_red
 
 SETTINGS_TITLE = "Settings"
+ABOUT_TITLE = "About Quorvel"
 SETTINGS_BUTTON = (340, 594)  # content coordinates of the panel
 FILE_MENU = (20, 9)  # "File" on the panel's menu bar, window coordinates
+HELP_MENU = (56, 9)
 
 # _MOTIF_WM_HINTS: which fields are given, and the decoration bits of the title-bar boxes.
 MOTIF_DECORATIONS_GIVEN = 0x2
@@ -21,18 +24,25 @@ def wait_framed(session, window):
 
 
 def open_settings(app, main):
-    main.wait_for_pixel(*main.content_point(6, 6), is_red, "the red turning-gear lamp", 10)
-    main.click(*main.content_point(*SETTINGS_BUTTON))
+    # On a screen narrower than the panel its content scrolls across; the button lies at its
+    # left end.
+    at = main.scroll_to("left")
+    main.wait_for_pixel(*at(6, 6), is_red, "the red turning-gear lamp", 10)
+    main.click(*at(*SETTINGS_BUTTON))
     return app.wait_for_window(SETTINGS_TITLE)
 
 
 class WindowManagerTest(E2ETestCase):
-    def check_panel_frame_starts_on_screen(self, size, scale=None):
+    def check_panel_frame_on_screen(self, size, scale=None, whole=True):
+        """The panel's whole frame lies on the screen (or, not `whole`, its top-left does) and
+        its menu bar is in reach."""
         with Session(self, window_manager=True, size=size) as session:
             if scale:
                 session.env["QT_SCALE_FACTOR"] = scale
             app = session.start_app()
             main = app.wait_for_window(MAIN_TITLE)
+            if whole:
+                main.wait_frame_inside_screen()
             x, y, _, _ = wait_framed(session, main)
             shot = session.screenshot("panel")
             self.assertTrue(0 <= x < size[0] and 0 <= y < size[1],
@@ -46,12 +56,43 @@ class WindowManagerTest(E2ETestCase):
             session.run("xdotool", "key", "x")
             app.assert_exit(0, timeout=5)
 
-    def test_panel_frame_starts_on_an_800x600_screen(self):
-        self.check_panel_frame_starts_on_screen((800, 600))
+    def test_panel_frame_inside_an_800x600_screen(self):
+        self.check_panel_frame_on_screen((800, 600))
+
+    def test_panel_frame_inside_a_1024x768_screen(self):
+        self.check_panel_frame_on_screen((1024, 768))
+
+    def test_panel_frame_inside_a_1366x768_screen_at_125_percent(self):
+        self.check_panel_frame_on_screen((1366, 768), scale="1.25")
 
     def test_panel_frame_starts_on_a_1600x1000_screen_at_150_percent(self):
-        # As a 1366x768 laptop at 125 %: the panel needs more pixels than the screen has.
-        self.check_panel_frame_starts_on_screen((1600, 1000), scale="1.5")
+        # The panel needs more pixels than the screen has.
+        self.check_panel_frame_on_screen((1600, 1000), scale="1.5", whole=False)
+
+    def test_settings_and_about_frames_inside_a_1024x768_screen(self):
+        size = (1024, 768)
+        with Session(self, window_manager=True, size=size) as session:
+            app = session.start_app()
+            main = app.wait_for_window(MAIN_TITLE)
+            main.wait_frame_inside_screen()
+            settings = open_settings(app, main)
+            settings.wait_frame_inside_screen()
+            settings.key("Return")
+            app.wait_no_window(SETTINGS_TITLE, timeout=5)
+
+            # A new about window stands at the screen's corner, over the menu bar: raise the
+            # panel. A pointer already on the spot would keep a synchronous move waiting.
+            session.run("xdotool", "windowraise", str(main.id))
+            session.run("xdotool", "mousemove", "0", "0")
+            main.click(*HELP_MENU)
+            main.key("Down", "Return")
+            about = app.wait_for_window(ABOUT_TITLE)
+            about.wait_frame_inside_screen()
+            about.key("Return")
+            app.wait_no_window(ABOUT_TITLE, timeout=5)
+            main.key("alt+f")
+            main.key("x")
+            app.assert_exit(0, timeout=5)
 
     def test_settings_over_the_panel_stays_inside_the_screen(self):
         # The panel is wider than this screen, so centred on the panel the settings window
