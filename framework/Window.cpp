@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <cmath>
 #include <cstdlib>
 
 #include <xcb/xcb.h>
@@ -176,6 +177,15 @@ void MatchFrameDecorations(QWidget* top) {
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(top->winId()), atom, atom, 32,
                       5, hints);
   xcb_flush(connection);
+}
+
+// The screen's available area in the window's logical pixels. At a fractional scale Qt rounds
+// both the screen's size and the frame's margins to logical pixels, and a frame that fits to
+// the logical pixel may end a device pixel past the edge: a pixel's inset keeps it on.
+QRect UsableArea(const QScreen* screen) {
+  const QRect available = screen->availableGeometry();
+  const qreal ratio = screen->devicePixelRatio();
+  return ratio == std::floor(ratio) ? available : available.adjusted(1, 1, -1, -1);
 }
 
 QMargins FrameMargins(const QWidget* window) {
@@ -585,7 +595,7 @@ void Window::FitAndPlace(QWidget* over, bool place) {
   QScreen* screen = over                ? over->screen()
                     : top_->isVisible() ? top_->screen()
                                         : QGuiApplication::primaryScreen();
-  const QRect available = screen ? screen->availableGeometry() : QRect();
+  const QRect available = screen ? UsableArea(screen) : QRect();
   if (available.isEmpty()) {
     top_->adjustSize();
     return;
@@ -646,7 +656,7 @@ void Window::KeepFrameOnScreen() {
   awaitingFrame_ = false;
   const QScreen* screen = top_->screen();
   if (!screen) return;
-  const QRect available = screen->availableGeometry();
+  const QRect available = UsableArea(screen);
   const bool fits = !FitWindow(available, NaturalSize(), frame, ScrollBarExtent(top_)).scrolls;
   if (FrameInside(available, top_->geometry(), frame) && fits == !scroller_) return;
   QWidget* parent = top_->parentWidget();

@@ -33,16 +33,14 @@ def open_settings(app, main):
 
 
 class WindowManagerTest(E2ETestCase):
-    def check_panel_frame_on_screen(self, size, scale=None, whole=True):
-        """The panel's whole frame lies on the screen (or, not `whole`, its top-left does) and
-        its menu bar is in reach."""
+    def check_panel_frame_on_screen(self, size, scale=None):
+        """The panel's whole frame lies on the screen and its menu bar is in reach."""
         with Session(self, window_manager=True, size=size) as session:
             if scale:
                 session.env["QT_SCALE_FACTOR"] = scale
             app = session.start_app()
             main = app.wait_for_window(MAIN_TITLE)
-            if whole:
-                main.wait_frame_inside_screen()
+            main.wait_frame_inside_screen()
             x, y, _, _ = wait_framed(session, main)
             shot = session.screenshot("panel")
             self.assertTrue(0 <= x < size[0] and 0 <= y < size[1],
@@ -65,9 +63,10 @@ class WindowManagerTest(E2ETestCase):
     def test_panel_frame_inside_a_1366x768_screen_at_125_percent(self):
         self.check_panel_frame_on_screen((1366, 768), scale="1.25")
 
-    def test_panel_frame_starts_on_a_1600x1000_screen_at_150_percent(self):
-        # The panel needs more pixels than the screen has.
-        self.check_panel_frame_on_screen((1600, 1000), scale="1.5", whole=False)
+    def test_panel_frame_inside_a_1600x1000_screen_at_150_percent(self):
+        # The panel needs more pixels than the screen has, and the frame's one-pixel border is
+        # two thirds of a logical pixel.
+        self.check_panel_frame_on_screen((1600, 1000), scale="1.5")
 
     def test_settings_and_about_frames_inside_a_1024x768_screen(self):
         size = (1024, 768)
