@@ -56,6 +56,9 @@ TEST_F(MainWindowTest, WindowPropertiesAndMenuBarComeFromLayout) {
   EXPECT_FALSE(window->HasMaximizeButton());
   EXPECT_EQ(window->MenuBar(), MainMenuBarInstance());
   EXPECT_EQ(window->ContentWidget()->size(), QSize(1236, 614));
+  // On the tests' desktop-sized screen the panel fits, as on a trainee's, and does not scroll.
+  EXPECT_EQ(window->Scroller(), nullptr);
+  EXPECT_EQ(window->TopWidget()->width(), 1236);
   EXPECT_EQ(window->HelpAboutQuorvel()->Text(), "About Quorvel");
   EXPECT_EQ(window->FileQuit()->Text(), "E&xit");
   EXPECT_EQ(window->FileMenu()->Text(), "&File");
