@@ -75,7 +75,7 @@ class WindowWidget : public QWidget {
 
   // Out of the event: the window manager's other changes of the same moment come first.
   void AfterGeometryChange() {
-    if (checkPending_ || !owner_) return;
+    if (checkPending_ || !owner_ || !owner_->AwaitsFrame()) return;
     checkPending_ = true;
     QTimer::singleShot(0, this, [this] {
       checkPending_ = false;
@@ -533,26 +533,17 @@ void Window::SetMenuBarVisible(bool v) {
 
 void Window::ApplySize() {
   if (!content_ || !top_) return;
-  if (scroller_) {
-    // The window keeps the size that fits its screen; the content scrolls within it.
-    if (resizeable_) {
-      content_->setMinimumSize(int(minimumWidth_), int(minimumHeight_));
-      content_->setMaximumSize(int(maximumWidth_), int(maximumHeight_));
-      content_->resize(int(width_), int(height_));
-    } else {
-      content_->setFixedSize(int(width_), int(height_));
-    }
-    return;
-  }
   if (resizeable_) {
     content_->setMinimumSize(int(minimumWidth_), int(minimumHeight_));
     content_->setMaximumSize(int(maximumWidth_), int(maximumHeight_));
     content_->resize(int(width_), int(height_));
-    top_->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
   } else {
     content_->setFixedSize(int(width_), int(height_));
-    top_->layout()->setSizeConstraint(QLayout::SetFixedSize);
   }
+  // A window that scrolls keeps the size that fits its screen; its content scrolls within it.
+  if (scroller_) return;
+  top_->layout()->setSizeConstraint(resizeable_ ? QLayout::SetDefaultConstraint
+                                                : QLayout::SetFixedSize);
   top_->layout()->activate();
   top_->adjustSize();
 }
@@ -605,9 +596,13 @@ void Window::FitAndPlace(QWidget* over, bool place) {
   QMargins frame = FrameMargins(top_);
   awaitingFrame_ = frame.isNull();
   if (frame.isNull() && over) frame = FrameMargins(over);
-  ApplyFit(FitWindow(available, NaturalSize(), frame, ScrollBarExtent(top_)));
+  ApplyFit(FitOn(available, frame));
   if (!place) return;
   top_->move(PlaceFrame(available, over ? over->frameGeometry() : available, top_->size(), frame));
+}
+
+FittedSize Window::FitOn(const QRect& available, const QMargins& frame) const {
+  return FitWindow(available, NaturalSize(), frame, ScrollBarExtent(top_));
 }
 
 QSize Window::NaturalSize() const {
@@ -657,7 +652,7 @@ void Window::KeepFrameOnScreen() {
   const QScreen* screen = top_->screen();
   if (!screen) return;
   const QRect available = UsableArea(screen);
-  const bool fits = !FitWindow(available, NaturalSize(), frame, ScrollBarExtent(top_)).scrolls;
+  const bool fits = !FitOn(available, frame).scrolls;
   if (FrameInside(available, top_->geometry(), frame) && fits == !scroller_) return;
   QWidget* parent = top_->parentWidget();
   FitAndPlace(parent && parent->isVisible() ? parent->window() : nullptr, true);

@@ -18,7 +18,6 @@
 class MenuBar;
 class MenuItem;
 class QEventLoop;
-
 class PushButton;
 struct FittedSize;
 
@@ -116,9 +115,10 @@ class Window : public Object {
 
   // Called by the top-level widget when the user asks to close the window.
   void UserRequestedClose();
-  // Called by the top-level widget as it is moved or resized: once the window manager has
-  // framed the window, its whole frame is kept on the screen.
+  // Called by the top-level widget as it is moved or resized while it AwaitsFrame: once the
+  // window manager has framed the window, its whole frame is kept on the screen.
   void KeepFrameOnScreen();
+  bool AwaitsFrame() const { return awaitingFrame_; }
   // Where the window does not fit the screen, its content scrolls in this area; else null.
   QScrollArea* Scroller() const { return scroller_; }
 
@@ -130,6 +130,7 @@ class Window : public Object {
   void Place(const std::shared_ptr<Window>& parent);
   void FitAndPlace(QWidget* over, bool place);
   void ApplyFit(const FittedSize& fit);
+  FittedSize FitOn(const QRect& available, const QMargins& frame) const;
   QSize NaturalSize() const;
 
   struct Entry {
