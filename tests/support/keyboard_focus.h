@@ -37,10 +37,12 @@ inline std::string FocusedControl(const Window& window) {
     if (!holder || holder->Widget()->isAncestorOf(widget)) holder = placed;
   }
   if (!holder) return "";
+  // Appended piece by piece: GCC 12 at -O3 falsely warns (-Wrestrict) on "literal" + std::string.
   std::string name = holder->Name();
-  if (holder->Index() != Control::kNoIndex) name += "(" + std::to_string(holder->Index()) + ")";
+  if (holder->Index() != Control::kNoIndex)
+    name.append("(").append(std::to_string(holder->Index())).append(")");
   if (auto* part = qobject_cast<QAbstractButton*>(focus); part && focus != holder->Widget())
-    name += " " + part->text().toStdString();
+    name.append(" ").append(part->text().toStdString());
   return name;
 }
 
