@@ -46,8 +46,9 @@ uint64_t PixelLimit() {
 }
 
 // True when Qt can make an image of this size, which it cannot for every size the pixel limit
-// admits (a row must stay within 2^31 bytes). Asked of an image over borrowed memory: Qt
-// checks that by the same rules without allocating, and never reads it.
+// admits: a row must stay under 2^31 bits. Qt 6.4.2 refuses a 32-bit image 67,108,864 pixels
+// wide (a row of 2^28 bytes) and accepts one pixel less. Asked of an image over borrowed
+// memory: Qt checks that by the same rules without allocating, and never reads it.
 bool ImageCanHold(int width, int height) {
   static const uchar kNone = 0;
   return !QImage(&kNone, width, height, QImage::Format_ARGB32_Premultiplied).isNull();

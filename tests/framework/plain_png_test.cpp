@@ -431,9 +431,9 @@ class ScopedAllocationLimit {
   int saved_ = QImageReader::allocationLimit();
 };
 
-// An image's row must stay within 2^31 bytes. A picture wider than that is refused with the
-// framework's exception even where the allocation limit alone would admit it (256 MB, or no
-// limit); one pixel narrower still decodes.
+// An image's row must stay under 2^31 bits: a picture 67,108,864 pixels wide, a row of 2^28
+// bytes at 32 bits a pixel, is refused with the framework's exception even where the allocation
+// limit alone would admit it (256 MB, or no limit); one pixel narrower still decodes.
 TEST(PlainPngDecoder, PicturesWiderThanAnImageCanHoldRaiseNilObject) {
   const auto blank = [](uint32_t width) {
     return Build([&](PngParts& p) {
