@@ -57,9 +57,10 @@ void ExpectBothPathsDrawAlike(const std::vector<CatalogueRow>& rows, int deviceS
     ASSERT_EQ(drawn.size(), expected.size());
     EXPECT_LE(LargestChannelDifference(drawn, expected), tolerance);
     if (deviceScale == 1) {
-      // At the canvas's size every picture shrinks at least one way: it is made straight at
-      // the drawn size, never decoded whole.
-      EXPECT_NE(fast->Png(), nullptr);
+      // A picture its canvas shrinks, one way at least, is made straight at the drawn size and
+      // never decoded whole; one drawn at its own size is decoded whole.
+      const bool shrunk = row.canvas.width() < row.width || row.canvas.height() < row.height;
+      EXPECT_EQ(fast->Png() != nullptr, shrunk);
     }
   }
 }
