@@ -12,33 +12,23 @@ void Describe(MenuItem& item, const std::string& name, const std::string& text) 
   item.SetShortcut("");
 }
 
-// Builds a menu with its one item and adds both to the bar.
-template <class ItemClass>
-void AddMenuWithItem(MenuBar& bar, const std::string& menuName, const std::string& menuText,
-                     const std::string& itemName, const std::string& itemText) {
-  auto menu = std::make_shared<MenuItem>();
-  Describe(*menu, menuName, menuText);
-  bar.AddMenu(menu);
-  auto item = std::make_shared<ItemClass>();
-  Describe(*item, itemName, itemText);
-  auto holder = bar.Child(menuName);
-  if (!holder) throw NilObjectException("menu bar has no menu " + menuName);
-  holder->AddMenu(item);
+// Adds the entry's item to its menu, and the menu to the bar first if the bar has none of
+// that name yet.
+void AddEntry(MenuBar& bar, const MainMenuEntry& entry) {
+  if (!bar.Child(entry.menuName)) {
+    auto menu = std::make_shared<MenuItem>();
+    Describe(*menu, entry.menuName, entry.menuText);
+    bar.AddMenu(menu);
+  }
+  auto item = entry.quits ? std::make_shared<QuitMenuItem>() : std::make_shared<MenuItem>();
+  Describe(*item, entry.itemName, entry.itemText);
+  bar.Child(entry.menuName)->AddMenu(item);
 }
 
 }  // namespace
 
 void MainMenuBar::Constructor() {
-  Untitled0();
-  Untitled1();
-}
-
-void MainMenuBar::Untitled0() {
-  AddMenuWithItem<QuitMenuItem>(*this, "FileMenu", "&File", "FileQuit", "E&xit");
-}
-
-void MainMenuBar::Untitled1() {
-  AddMenuWithItem<MenuItem>(*this, "Help", "Help", "HelpAboutQuorvel", "About Quorvel");
+  for (const MainMenuEntry& entry : kMainMenuItems) AddEntry(*this, entry);
 }
 
 std::shared_ptr<MainMenuBar> MainMenuBarInstance() {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "app/Kembit.h"
 #include "app/MainMenuBar.h"
 #include "app/Startup.h"
@@ -65,31 +69,64 @@ TEST(BuildStamp, EveryCallGivesANewDateOfTheBuildTime) {
   EXPECT_EQ(second->Second(), 24);
 }
 
-TEST(MainMenuBar, FileWithExitThenHelpWithAboutBuiltOnce) {
+// The bar holds its list's items and nothing else: each menu in the order a row first names
+// it, with the texts of its rows and their items in their order, quit items of the quit class.
+TEST(MainMenuBar, HoldsTheItemsOfItsListBuiltOnce) {
   auto bar = MainMenuBarInstance();
   EXPECT_EQ(MainMenuBarInstance(), bar);
-  ASSERT_EQ(bar->Count(), 2);
+  std::vector<std::string> menus;
+  std::map<std::string, std::vector<std::string>> items;
+  for (const MainMenuEntry& entry : kMainMenuItems) {
+    SCOPED_TRACE(entry.itemName);
+    if (items.count(entry.menuName) == 0) menus.push_back(entry.menuName);
+    items[entry.menuName].push_back(entry.itemName);
+    const auto menu = bar->Child(entry.menuName);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->Text(), entry.menuText);
+    const auto item = menu->Child(entry.itemName);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->Text(), entry.itemText);
+    EXPECT_EQ(std::dynamic_pointer_cast<QuitMenuItem>(item) != nullptr, entry.quits);
+  }
+  auto names = [](const MenuItem& holder) {
+    std::vector<std::string> names;
+    for (const auto& child : holder.Children()) names.push_back(child->Name());
+    return names;
+  };
+  ASSERT_EQ(names(*bar), menus);
+  for (const auto& menu : bar->Children()) {
+    SCOPED_TRACE(menu->Name());
+    EXPECT_EQ(names(*menu), items[menu->Name()]);
+    EXPECT_EQ(std::dynamic_pointer_cast<QuitMenuItem>(menu), nullptr);
+    for (const auto& item : menu->Children()) EXPECT_EQ(item->Count(), 0) << item->Name();
+    std::vector<std::shared_ptr<MenuItem>> shown = menu->Children();
+    shown.push_back(menu);
+    for (const auto& item : shown) {
+      EXPECT_TRUE(item->AutoEnabled());
+      EXPECT_TRUE(item->Visible());
+      EXPECT_EQ(item->Shortcut(), "");
+    }
+  }
+}
+
+// Whatever else the bar holds: File, first, with its quit item Exit, and Help with About.
+TEST(MainMenuBar, FileWithExitComesFirstAndHelpHoldsAbout) {
+  auto bar = MainMenuBarInstance();
+  ASSERT_GE(bar->Count(), 2);
   const auto& file = bar->Children()[0];
-  const auto& help = bar->Children()[1];
   EXPECT_EQ(file->Name(), "FileMenu");
   EXPECT_EQ(file->Text(), "&File");
-  EXPECT_EQ(help->Name(), "Help");
-  EXPECT_EQ(help->Text(), "Help");
-  ASSERT_EQ(file->Count(), 1);
-  ASSERT_EQ(help->Count(), 1);
-  auto exit = file->Children()[0];
-  auto about = help->Children()[0];
+  const auto exit = file->Child("FileQuit");
+  ASSERT_NE(exit, nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<QuitMenuItem>(exit), nullptr);
-  EXPECT_EQ(exit->Name(), "FileQuit");
   EXPECT_EQ(exit->Text(), "E&xit");
+  const auto help = bar->Child("Help");
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->Text(), "Help");
+  const auto about = help->Child("HelpAboutQuorvel");
+  ASSERT_NE(about, nullptr);
   EXPECT_EQ(std::dynamic_pointer_cast<QuitMenuItem>(about), nullptr);
-  EXPECT_EQ(about->Name(), "HelpAboutQuorvel");
   EXPECT_EQ(about->Text(), "About Quorvel");
-  for (const auto& item : {file, help, exit, about}) {
-    EXPECT_TRUE(item->AutoEnabled());
-    EXPECT_TRUE(item->Visible());
-    EXPECT_EQ(item->Shortcut(), "");
-  }
 }
 
 TEST(Startup, QuitBeforeTheLoopEndsTheRunWithTheQuitCode) {
