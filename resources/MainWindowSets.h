@@ -1,8 +1,9 @@
 #pragma once
 
-// The main window's design-time property sets: the window's own, then its 70 controls in
-// creation order, one control a line. Values that all controls of a class share are the
-// description's defaults; a line gives only what differs.
+// The main window's design-time property sets: the window's own, then its controls in
+// creation order, one control a line, each named k<Name> (k<Name><Index> for a member of a
+// control array). Values that all controls of a class share are the description's defaults; a
+// line gives only what differs.
 
 #include "framework/PropertySetWriter.h"
 

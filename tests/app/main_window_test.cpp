@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTimer>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "app/Kembit.h"
 #include "app/MainMenuBar.h"
@@ -20,29 +25,45 @@ class MainWindowTest : public ::testing::Test {
   }
 };
 
-std::vector<std::pair<std::string, int64_t>> Registry(MainWindow& window) {
-  std::vector<std::pair<std::string, int64_t>> names;
-  for (const auto& control : window.Controls())
-    names.emplace_back(control->Name(), control->Index());
+// The window's controls in creation order, each as its set is named: k<Name>, or k<Name><Index>
+// for a member of a control array.
+std::vector<std::string> Registry(MainWindow& window) {
+  std::vector<std::string> names;
+  for (const auto& control : window.Controls()) {
+    std::string name = "k" + control->Name();
+    if (control->Index() != Control::kNoIndex) name += std::to_string(control->Index());
+    names.push_back(name);
+  }
   return names;
 }
 
-TEST_F(MainWindowTest, InstanceIsBuiltOnceAndHoldsSeventyControlsInCreationOrder) {
+// The control sets of resources/MainWindowSets.h in the header's order, which is the order the
+// window creates its controls in.
+std::vector<std::string> ControlSetsOfTheHeader() {
+  QFile header(QUORVEL_SOURCE_DIR "/resources/MainWindowSets.h");
+  if (!header.open(QIODevice::ReadOnly)) return {};
+  static const QRegularExpression set(R"(inline constexpr ([A-Za-z]+)Set (k\w+)\{)");
+  std::vector<std::string> names;
+  for (auto it = set.globalMatch(QString::fromUtf8(header.readAll())); it.hasNext();) {
+    const QRegularExpressionMatch match = it.next();
+    if (match.captured(1) != "Window") names.push_back(match.captured(2).toStdString());
+  }
+  return names;
+}
+
+// A control added to the panel with its set is found here without an edit of the test.
+TEST_F(MainWindowTest, InstanceIsBuiltOnceAndHoldsTheControlsOfItsSetsInTheirOrder) {
   auto window = MainWindowInstance();
   EXPECT_EQ(MainWindowInstance(), window);
+  const std::vector<std::string> sets = ControlSetsOfTheHeader();
+  ASSERT_FALSE(sets.empty());
   const auto names = Registry(*window);
-  ASSERT_EQ(names.size(), 70u);
-  EXPECT_EQ(names.front().first, "UpdateTimer");
-  EXPECT_EQ(names[28], (std::pair<std::string, int64_t>{"Gauge", 5}));
-  EXPECT_EQ(names.back().first, "SettingButton");
-  std::vector<int64_t> gauges, digits;
-  for (const auto& [name, index] : names) {
-    if (name == "Gauge") gauges.push_back(index);
-    if (name == "Digit") digits.push_back(index);
-  }
-  EXPECT_EQ(gauges, (std::vector<int64_t>{5, 1, 0, 3, 2}));
-  EXPECT_EQ(digits, (std::vector<int64_t>{1, 0, 2, 3, 4}));
-  EXPECT_THROW(window->Gauge(4), NilObjectException);
+  EXPECT_EQ(names, sets);
+  EXPECT_EQ(names.front(), "kUpdateTimer");
+  int64_t lastGauge = 0;
+  for (const auto& control : window->Controls())
+    if (control->Name() == "Gauge") lastGauge = std::max(lastGauge, control->Index());
+  EXPECT_THROW(window->Gauge(lastGauge + 1), NilObjectException);
 }
 
 TEST_F(MainWindowTest, WindowPropertiesAndMenuBarComeFromLayout) {

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -21,7 +22,9 @@
 #include <exception>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Kembit.h"
@@ -99,7 +102,7 @@ void PrintTable(const char* name, const std::vector<double>& table) {
 
 class Trace {
  public:
-  Trace() : w(MainWindowInstance()), app(AppInstance()) {
+  Trace() : w(MainWindowInstance()), app(AppInstance()), canvases(Canvases(*w)) {
     // Hidden, the panel paints nothing by itself: the trace paints what it hashes.
     w->TopWidget()->hide();
     // A result window opens modally and runs its own event loop: read it and press OK.
@@ -276,26 +279,62 @@ class Trace {
     PrintInteger("delay", w->DelayTimer()->Enabled());
     PrintInteger("delayPeriod", w->DelayTimer()->Period());
     std::printf("\n pictures");
-    PrintBackdrop("out", *w->out());
-    const char* gauges[] = {"Gauge0", "Gauge1", "Gauge2", "Gauge3", nullptr, "Gauge5"};
-    for (int64_t i = 0; i < 6; ++i)
-      if (gauges[i]) PrintBackdrop(gauges[i], *w->Gauge(i));
-    // The painted canvases decode their pictures at every paint, which is slow: each is
-    // painted again only when what it shows from has changed.
-    PaintWhenChanged("CanvasGauge", *w->CanvasGauge(), 0);
-    const char* digits[] = {"Digit0", "Digit1", "Digit2", "Digit3", "Digit4"};
-    for (int64_t i = 0; i < 5; ++i) PaintWhenChanged(digits[i], *w->Digit(i), w->PV);
-    PaintWhenChanged("Canvas1", *w->Canvas1(), double(app->dial1POS));
-    PaintWhenChanged("Canvas2", *w->Canvas2(), double(app->Schematic));
-    PaintWhenChanged("Canvas3", *w->Canvas3(), double(app->dial2POS));
+    for (const auto& [name, canvas] : canvases) {
+      if (canvas->HasHandler(EventNumber::Paint))
+        PaintWhenChanged(name, *canvas, Shows(canvas->Name()));
+      else
+        PrintBackdrop(name.c_str(), *canvas);
+    }
     std::printf("\n");
   }
 
-  void PaintWhenChanged(const char* name, Canvas& canvas, double shows) {
-    const auto last = lastShown.find(name);
-    if (last != lastShown.end() && last->second == shows) return;
-    lastShown[name] = shows;
-    PrintPainted(name, canvas);
+  // Every canvas of the panel, a meter drawn as its backdrop or a picture painted by its
+  // handler, under its name (and its index in a control array), so that a canvas added to the
+  // panel is traced too. The names listed come first, in their order; any other follows in
+  // the order the window creates it; the members of an array go by index.
+  static std::vector<std::pair<std::string, std::shared_ptr<Canvas>>> Canvases(MainWindow& w) {
+    std::vector<std::string> order = {"out",     "Gauge",   "CanvasGauge", "Digit",
+                                      "Canvas1", "Canvas2", "Canvas3"};
+    std::vector<std::shared_ptr<Canvas>> found;
+    for (const std::shared_ptr<Control>& control : w.Controls()) {
+      if (auto canvas = std::dynamic_pointer_cast<Canvas>(control)) {
+        found.push_back(canvas);
+        if (std::find(order.begin(), order.end(), canvas->Name()) == order.end())
+          order.push_back(canvas->Name());
+      }
+    }
+    auto rank = [&order](const std::shared_ptr<Canvas>& canvas) {
+      return std::pair(std::find(order.begin(), order.end(), canvas->Name()), canvas->Index());
+    };
+    std::sort(found.begin(), found.end(),
+              [&rank](const auto& a, const auto& b) { return rank(a) < rank(b); });
+    std::vector<std::pair<std::string, std::shared_ptr<Canvas>>> named;
+    for (const std::shared_ptr<Canvas>& canvas : found) {
+      std::string name = canvas->Name();
+      if (canvas->Index() != Control::kNoIndex) name += std::to_string(canvas->Index());
+      named.emplace_back(std::move(name), canvas);
+    }
+    return named;
+  }
+
+  // What a painted canvas shows from: painting decodes its pictures, which is slow, so it is
+  // painted again only when that has changed. A canvas not named here is painted every time.
+  std::optional<double> Shows(const std::string& name) const {
+    if (name == "CanvasGauge") return 0;  // the bezel alone
+    if (name == "Digit") return w->PV;
+    if (name == "Canvas1") return double(app->dial1POS);
+    if (name == "Canvas2") return double(app->Schematic);
+    if (name == "Canvas3") return double(app->dial2POS);
+    return std::nullopt;
+  }
+
+  void PaintWhenChanged(const std::string& name, Canvas& canvas, std::optional<double> shows) {
+    if (shows) {
+      const auto last = lastShown.find(name);
+      if (last != lastShown.end() && last->second == *shows) return;
+      lastShown[name] = *shows;
+    }
+    PrintPainted(name.c_str(), canvas);
   }
 
   void PrintResultWindow(ResultWindow& r) {
@@ -337,6 +376,7 @@ class Trace {
 
   std::shared_ptr<MainWindow> w;
   std::shared_ptr<Kembit> app;
+  const std::vector<std::pair<std::string, std::shared_ptr<Canvas>>> canvases;
   QTimer dismisser;
   std::map<std::string, double> lastShown;
   int64_t results = 0, steps = 0, pins = 0;
