@@ -6,14 +6,14 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "bench/BenchmarkMain.h"
-#include "bench/LargestPicture.h"
 #include "framework/Graphics.h"
 #include "instruments/EmbeddedPicture.h"
-#include "resources/PictureFamilies.h"
-#include "resources/pictures/pictures.h"
+#include "tests/pictures/picture_table.h"
 
 namespace {
 
@@ -29,30 +29,28 @@ void DecodeAndDraw(benchmark::State& state, std::string_view text, int width, in
   state.counters["text_chars"] = double(text.size());
 }
 
+// One benchmark per family of the picture tool's catalogue (and per canvas, should a family's
+// pictures be shown on more than one), so that a new family is timed too.
 void RegisterAll() {
-  const std::string_view ring36 = LargestPicture(Ring36Faces());
-  const std::string_view ring24 = LargestPicture(Ring24Faces());
-  const std::string_view digit = LargestPicture(DigitPictures());
-  const struct {
-    const char* name;
+  struct Family {
+    std::string name;
     std::string_view text;
-    int width, height;
-  } families[] = {
-      {"diagram_272x453", LargestPicture(DiagramPictures()), 272, 453},
-      {"bezel_270x161", kBezelPicture, 270, 161},
-      {"digit_38x62", digit, 38, 62},
-      {"ring36_face_210x210", ring36, 210, 210},
-      {"ring24_face_210x210", ring24, 210, 210},
-      {"score_91x80",
-       LargestPicture({kScorePicture1, kScorePicture2, kScorePicture3, kScorePicture4,
-                       kScorePicture5, kScorePicture9}),
-       91, 80},
-      {"logo_205x194", kLogoPicture, 205, 194},
-      {"preview_100x100",
-       LargestPicture({kDialStylePreview1, kDialStylePreview2, kDialStylePreview3}), 100, 100},
+    QSize canvas;
   };
-  for (const auto& f : families) {
-    benchmark::RegisterBenchmark(f.name, DecodeAndDraw, f.text, f.width, f.height)
+  std::vector<Family> families;
+  for (const CatalogueRow& row : CatalogueRows()) {
+    const std::string name = row.family + "_" + std::to_string(row.canvas.width()) + "x" +
+                             std::to_string(row.canvas.height());
+    auto family = std::find_if(families.begin(), families.end(),
+                               [&name](const Family& f) { return f.name == name; });
+    if (family == families.end())
+      families.push_back({name, row.text, row.canvas});
+    else if (row.text.size() > family->text.size())
+      family->text = row.text;
+  }
+  for (const Family& f : families) {
+    benchmark::RegisterBenchmark(f.name.c_str(), DecodeAndDraw, f.text, f.canvas.width(),
+                                 f.canvas.height())
         ->Unit(benchmark::kMillisecond);
   }
 }

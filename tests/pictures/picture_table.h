@@ -26,17 +26,18 @@ struct CatalogueRow {
   int width;
   int height;
   ColourType colourType;
-  QSize canvas;  // from the picture tool's catalogue
+  QSize canvas;        // from the picture tool's catalogue
+  std::string family;  // from the catalogue too
 };
 
 // Every picture with the pixel size and colour type it must have, in the order of the picture
 // tool's catalogue (the catalogue test checks that the two agree), and the canvas the catalogue
-// shows it on.
+// shows it on and its family there.
 inline std::vector<CatalogueRow> CatalogueRows() {
   std::vector<CatalogueRow> rows;
   auto add = [&rows](std::string name, std::string_view text, int width, int height,
                      ColourType colourType) {
-    rows.push_back({std::move(name), text, width, height, colourType, QSize()});
+    rows.push_back({std::move(name), text, width, height, colourType, QSize(), ""});
   };
   for (size_t n = 0; n < kDiagramPictures.size(); ++n)
     add("diagram " + std::to_string(n), kDiagramPictures[n], 807, 1303, kRgb);
@@ -58,8 +59,10 @@ inline std::vector<CatalogueRow> CatalogueRows() {
   add("preview 2", kDialStylePreview2, 1338, 1323, kRgb);
   add("preview 3", kDialStylePreview3, 1338, 1323, kRgb);
   const std::vector<PictureEntry> catalogue = Catalogue();
-  for (size_t n = 0; n < rows.size() && n < catalogue.size(); ++n)
+  for (size_t n = 0; n < rows.size() && n < catalogue.size(); ++n) {
     rows[n].canvas = catalogue[n].canvas;
+    rows[n].family = catalogue[n].family.toStdString();
+  }
   return rows;
 }
 
