@@ -12,23 +12,33 @@ void Describe(MenuItem& item, const std::string& name, const std::string& text) 
   item.SetShortcut("");
 }
 
-// Adds the entry's item to its menu, and the menu to the bar first if the bar has none of
-// that name yet.
-void AddEntry(MenuBar& bar, const MainMenuEntry& entry) {
-  if (!bar.Child(entry.menuName)) {
-    auto menu = std::make_shared<MenuItem>();
-    Describe(*menu, entry.menuName, entry.menuText);
-    bar.AddMenu(menu);
+// Adds the menu to the bar, then each of its items to the bar's child of the menu's name.
+void AddMenuWithItems(MenuBar& bar, const MainMenu& menu) {
+  auto added = std::make_shared<MenuItem>();
+  Describe(*added, menu.name, menu.text);
+  bar.AddMenu(added);
+  for (const MainMenuItem& row : menu.items) {
+    auto item = row.quits ? std::make_shared<QuitMenuItem>() : std::make_shared<MenuItem>();
+    Describe(*item, row.name, row.text);
+    auto holder = bar.Child(menu.name);
+    if (!holder) throw NilObjectException(std::string("menu bar has no menu ") + menu.name);
+    holder->AddMenu(item);
   }
-  auto item = entry.quits ? std::make_shared<QuitMenuItem>() : std::make_shared<MenuItem>();
-  Describe(*item, entry.itemName, entry.itemText);
-  bar.Child(entry.menuName)->AddMenu(item);
 }
 
 }  // namespace
 
 void MainMenuBar::Constructor() {
-  for (const MainMenuEntry& entry : kMainMenuItems) AddEntry(*this, entry);
+  Untitled0();
+  Untitled1();
+}
+
+void MainMenuBar::Untitled0() {
+  AddMenuWithItems(*this, kMainMenus[0]);
+}
+
+void MainMenuBar::Untitled1() {
+  AddMenuWithItems(*this, kMainMenus[1]);
 }
 
 std::shared_ptr<MainMenuBar> MainMenuBarInstance() {

@@ -1,25 +1,34 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "framework/Menu.h"
 
-// One item of the bar, under the menu it goes in; the first row that names a menu adds that
-// menu after the others. Choosing a quit item quits the program; choosing any other runs the
+// An item of a menu. Choosing a quit item quits the program; choosing any other runs the
 // handler that the main window's AddMenuHandlers binds to the item's name.
-struct MainMenuEntry {
-  const char* menuName;
-  const char* menuText;
-  const char* itemName;
-  const char* itemText;
+struct MainMenuItem {
+  const char* name;
+  const char* text;
   bool quits = false;
 };
 
-// The bar's items in the order they are added: an item, in a menu of the bar or in a new one,
-// is a row here.
-inline constexpr MainMenuEntry kMainMenuItems[] = {
-    {"FileMenu", "&File", "FileQuit", "E&xit", true},
-    {"Help", "Help", "HelpAboutQuorvel", "About Quorvel"},
+// A menu of the bar with its items in their order.
+struct MainMenu {
+  const char* name;
+  const char* text;
+  std::span<const MainMenuItem> items;
+};
+
+// Each menu's items: an item in a menu is a row of its list.
+inline constexpr MainMenuItem kFileMenuItems[] = {{"FileQuit", "E&xit", true}};
+inline constexpr MainMenuItem kHelpMenuItems[] = {{"HelpAboutQuorvel", "About Quorvel"}};
+
+// The bar's menus in their order, each built by one method of the bar: File by Untitled0,
+// Help by Untitled1.
+inline constexpr MainMenu kMainMenus[] = {
+    {"FileMenu", "&File", kFileMenuItems},
+    {"Help", "Help", kHelpMenuItems},
 };
 
 // The program's one menu bar: File with Exit, Help with About.
@@ -27,8 +36,10 @@ class MainMenuBar : public MenuBar {
  public:
   std::string ClassName() const override { return "MainMenuBar.MainMenuBar"; }
 
-  // Adds the items of kMainMenuItems, and their menus, in order.
+  // Builds the menus: Untitled0, then Untitled1.
   void Constructor();
+  void Untitled0();  // the File menu
+  void Untitled1();  // the Help menu
 };
 
 // The one menu bar, built on the first call.

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <map>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -69,42 +69,33 @@ TEST(BuildStamp, EveryCallGivesANewDateOfTheBuildTime) {
   EXPECT_EQ(second->Second(), 24);
 }
 
-// The bar holds its list's items and nothing else: each menu in the order a row first names
-// it, with the texts of its rows and their items in their order, quit items of the quit class.
-TEST(MainMenuBar, HoldsTheItemsOfItsListBuiltOnce) {
+// The bar holds its menus' lists and nothing else, in their order; quit items are of the quit
+// class.
+TEST(MainMenuBar, HoldsTheMenusOfItsListsBuiltOnce) {
   auto bar = MainMenuBarInstance();
   EXPECT_EQ(MainMenuBarInstance(), bar);
-  std::vector<std::string> menus;
-  std::map<std::string, std::vector<std::string>> items;
-  for (const MainMenuEntry& entry : kMainMenuItems) {
-    SCOPED_TRACE(entry.itemName);
-    if (items.count(entry.menuName) == 0) menus.push_back(entry.menuName);
-    items[entry.menuName].push_back(entry.itemName);
-    const auto menu = bar->Child(entry.menuName);
-    ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->Text(), entry.menuText);
-    const auto item = menu->Child(entry.itemName);
-    ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->Text(), entry.itemText);
-    EXPECT_EQ(std::dynamic_pointer_cast<QuitMenuItem>(item) != nullptr, entry.quits);
-  }
-  auto names = [](const MenuItem& holder) {
-    std::vector<std::string> names;
-    for (const auto& child : holder.Children()) names.push_back(child->Name());
-    return names;
-  };
-  ASSERT_EQ(names(*bar), menus);
-  for (const auto& menu : bar->Children()) {
-    SCOPED_TRACE(menu->Name());
-    EXPECT_EQ(names(*menu), items[menu->Name()]);
+  ASSERT_EQ(bar->Count(), int64_t(std::size(kMainMenus)));
+  for (size_t m = 0; m < std::size(kMainMenus); ++m) {
+    const MainMenu& expected = kMainMenus[m];
+    const auto& menu = bar->Children()[m];
+    SCOPED_TRACE(expected.name);
+    EXPECT_EQ(menu->Name(), expected.name);
+    EXPECT_EQ(menu->Text(), expected.text);
     EXPECT_EQ(std::dynamic_pointer_cast<QuitMenuItem>(menu), nullptr);
-    for (const auto& item : menu->Children()) EXPECT_EQ(item->Count(), 0) << item->Name();
+    ASSERT_EQ(menu->Count(), int64_t(expected.items.size()));
+    for (size_t i = 0; i < expected.items.size(); ++i) {
+      const auto& item = menu->Children()[i];
+      EXPECT_EQ(item->Name(), expected.items[i].name);
+      EXPECT_EQ(item->Text(), expected.items[i].text);
+      EXPECT_EQ(std::dynamic_pointer_cast<QuitMenuItem>(item) != nullptr, expected.items[i].quits);
+      EXPECT_EQ(item->Count(), 0);
+    }
     std::vector<std::shared_ptr<MenuItem>> shown = menu->Children();
     shown.push_back(menu);
     for (const auto& item : shown) {
-      EXPECT_TRUE(item->AutoEnabled());
-      EXPECT_TRUE(item->Visible());
-      EXPECT_EQ(item->Shortcut(), "");
+      EXPECT_TRUE(item->AutoEnabled()) << item->Name();
+      EXPECT_TRUE(item->Visible()) << item->Name();
+      EXPECT_EQ(item->Shortcut(), "") << item->Name();
     }
   }
 }
