@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -110,14 +111,14 @@ TEST(PictureDecodePaths, EveryPictureShrinksToTheSamePixelsOnEveryProcessor) {
 }
 
 // One picture of each family, and the score pictures, whose rows use every filter type.
+// A picture of each family in each colour type it has (the family's last of that type), so
+// that a new family or type is covered without an edit here.
 std::vector<CatalogueRow> OneOfEachFamily() {
+  std::map<std::pair<std::string, ColourType>, CatalogueRow> last;
+  for (const CatalogueRow& row : CatalogueRows())
+    last.insert_or_assign({row.family, row.colourType}, row);
   std::vector<CatalogueRow> rows;
-  for (const CatalogueRow& row : CatalogueRows()) {
-    for (const char* name : {"diagram 1", "bezel", "digit 17", "36-lamp face 37", "24-lamp face 12",
-                             "score", "logo", "preview 1"}) {
-      if (row.name.rfind(name, 0) == 0) rows.push_back(row);
-    }
-  }
+  for (auto& [key, row] : last) rows.push_back(std::move(row));
   return rows;
 }
 
