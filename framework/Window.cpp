@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -116,23 +117,42 @@ class WindowWidget : public QWidget {
   bool checkPending_ = false;
 };
 
-// The scroll area of a window larger than its screen.
+// The scroll area of a window larger than its screen. Its view follows the focus only where
+// the trainee moved it from the keyboard: Tab, Shift+Tab (the arrows in a group give the same
+// reasons) or a shortcut. Qt gives the Tab reason too when it moves the focus on from a control
+// that was disabled or hidden, a click's button greying itself out on the release among them;
+// that control is then no longer enabled and visible, and the view stays where the trainee
+// works. A click and the window becoming active again keep the view as well.
 class ScrollerWidget : public QScrollArea {
  public:
   explicit ScrollerWidget(QWidget* parent) : QScrollArea(parent) {
     setFrameShape(QFrame::NoFrame);
     // Not a Tab stop of its own: the window's Tab order stays that of its controls.
     setFocusPolicy(Qt::NoFocus);
-    // A control that takes the focus from the keyboard comes into view. One that takes it from
-    // the mouse is already in view, and scrolling under a press would lose its release.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-      if (now && widget() && widget()->isAncestorOf(now) &&
-          QGuiApplication::mouseButtons() == Qt::NoButton)
+    // The reason comes with the focus-in event alone, which Qt sends before it reports the
+    // change.
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
+      if (now && now == focusTaker_ && widget() && widget()->isAncestorOf(now) &&
+          FromTheKeyboard(before))
         ensureWidgetVisible(now);
     });
   }
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // The window's QWindow hears of the focus too: it is no widget.
+    auto* taker = qobject_cast<QWidget*>(watched);
+    if (taker && event->type() == QEvent::FocusIn) {
+      focusTaker_ = taker;
+      focusReason_ = static_cast<QFocusEvent*>(event)->reason();
+    }
+    return false;
+  }
+
+  // Qt's own brings the new focus into view whatever moved it.
+  bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+
   void wheelEvent(QWheelEvent* event) override {
     // A panel that is only too wide scrolls across with the ordinary wheel.
     if (verticalScrollBar()->maximum() == verticalScrollBar()->minimum() &&
@@ -142,6 +162,16 @@ class ScrollerWidget : public QScrollArea {
     }
     QScrollArea::wheelEvent(event);
   }
+
+ private:
+  bool FromTheKeyboard(const QWidget* before) const {
+    const bool key = focusReason_ == Qt::TabFocusReason || focusReason_ == Qt::BacktabFocusReason ||
+                     focusReason_ == Qt::ShortcutFocusReason;
+    return key && (!before || (before->isEnabled() && before->isVisible()));
+  }
+
+  QPointer<QWidget> focusTaker_;
+  Qt::FocusReason focusReason_ = Qt::NoFocusReason;
 };
 
 int ScrollBarExtent(const QWidget* window) {
