@@ -39,9 +39,10 @@ class ScrollerWidget : public QScrollArea {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    // The window's QWindow hears of the focus too: it is no widget.
-    auto* taker = qobject_cast<QWidget*>(watched);
-    if (taker && event->type() == QEvent::FocusIn) {
+    // Every event of the program passes here: the type is the cheap test. The window's
+    // QWindow hears of the focus too, and it is no widget.
+    if (event->type() != QEvent::FocusIn) return false;
+    if (auto* taker = qobject_cast<QWidget*>(watched)) {
       focusTaker_ = taker;
       focusReason_ = static_cast<QFocusEvent*>(event)->reason();
     }
