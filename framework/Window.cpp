@@ -570,6 +570,11 @@ void Window::ApplySize() {
   } else {
     content_->setFixedSize(int(width_), int(height_));
   }
+  // A window manager may enlarge a window whatever its size hints say (fluxbox maximises it):
+  // content of a fixed size then stays at the top-left, under the menu bar. A scroll area is
+  // not aligned, and takes all the room.
+  top_->layout()->setAlignment(
+      content_, resizeable_ ? Qt::Alignment() : Qt::Alignment(Qt::AlignLeft | Qt::AlignTop));
   // A window that scrolls keeps the size that fits its screen; its content scrolls within it.
   if (scroller_) return;
   top_->layout()->setSizeConstraint(resizeable_ ? QLayout::SetDefaultConstraint

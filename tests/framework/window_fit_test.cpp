@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
 #include <functional>
 
 #include "framework/Controls.h"
@@ -123,6 +125,35 @@ TEST(WindowFit, AWindowLargerThanItsScreenOpensAtASizeThatFitsAndScrolls) {
     EXPECT_EQ(scroller->verticalScrollBar()->isVisible(), c.down);
     // Not a Tab stop of its own.
     EXPECT_EQ(scroller->focusPolicy(), Qt::NoFocus);
+  }
+}
+
+TEST(WindowFit, AWindowEnlargedPastItsContentKeepsTheContentAtTheTopLeftUnderTheMenuBar) {
+  struct Case {
+    const char* what;
+    QSize size;
+  };
+  const Case cases[] = {
+      {"fits", {400, 300}},
+      {"scrolls: the room is the scroll area's", Available().size() + QSize(400, 300)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Opened opened = Open(c.size);
+    Window& window = *opened.window;
+    QWidget& top = *window.TopWidget();
+    // As a window manager does that enlarges a window whatever its size hints say.
+    const QSize enlarged = top.size() + QSize(200, 128);
+    top.windowHandle()->resize(enlarged);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(top.size(), enlarged);
+    const int menu = window.QtMenuBar()->height();
+    if (QScrollArea* scroller = window.Scroller()) {
+      EXPECT_EQ(scroller->geometry(), QRect(0, menu, enlarged.width(), enlarged.height() - menu));
+      EXPECT_EQ(window.ContentWidget()->pos(), QPoint(0, 0));
+    } else {
+      EXPECT_EQ(window.ContentWidget()->geometry(), QRect(QPoint(0, menu), c.size));
+    }
   }
 }
 
