@@ -20,16 +20,17 @@ mouse events (XTEST, through xdotool), reads pixels of screenshots and checks th
                 app.assert_exit(0, timeout=5)            # status 0, nothing on stderr but Qt's
 
 The pieces:
-  Session(case[, window_manager][, size=(width, height)]): display, size, env (the program's
-      environment), start_app(*args), capture() -> Image,
-      screenshot(label[, image]) -> path, wait_until(condition, what, timeout), run(tool, ...).
+  Session(case[, window_manager][, size=(width, height)][, part]): display, size, env (the
+      program's environment), start_app(*args), capture() -> Image,
+      screenshot(label[, image]) -> path, wait_until(condition, what, timeout), run(tool, ...),
+      work_area(), add_desktop_bar("top" or "bottom", thickness) -> work area.
   App: wait_for_window(title[, timeout]) -> Window, find_windows(title), wait_no_window(title,
       timeout), wait_exit(timeout) -> status, assert_exit(status, timeout), stderr_text(),
       unexpected_stderr().
   Window: geometry(), frame_geometry() (the window manager's frame, or None),
-      wait_frame_inside_screen([timeout]) -> frame, viewable(),
+      wait_frame_inside_screen([timeout][, area]) -> frame, viewable(),
       content_point(x, y[, content_size]), scroll_to(side[, content_size]) -> map of content
-      points, click(x, y[, button]), key(*keys),
+      points, scroll_sliders([content_size]), click(x, y[, button]), key(*keys),
       type(text), focus(), close_request([through_window_manager]), pixel(x, y[, image]),
       wait_for_pixel(x, y, matches, what[, timeout]), screenshot(label).
   Image: pixel(x, y) -> (r, g, b), save_png(path). Colour tests: is_red, is_green, is_white.
@@ -44,13 +45,15 @@ window's inside, menu bar included); content_point(x, y) converts a point of the
 below the menu bar, where controls are placed, into them. A window too big for its screen
 scrolls its content: scroll_to("left" or "right") turns the mouse wheel until the content
 stands at that end (and at its bottom, if it scrolls up and down too), as the scroll bars show,
-and gives the map of content points to window points there.
+and gives the map of content points to window points there; scroll_sliders() reads where the
+sliders stand.
 
 The program never reaches the outside network: the session points the maker's site, and so the
 update check, at a port on 127.0.0.1 that refuses connections (QUORVEL_SITE).
 
 CTest sets QUORVEL_BINARY (the program), QUORVEL_E2E_CLOSE_REQUEST (the helper that sends a
 window its close request), QUORVEL_E2E_SCREEN_CAPTURE (the helper that reads the screen),
+QUORVEL_E2E_DESKTOP_BAR (the helper that reserves a strip of the screen, as a task bar does),
 QUORVEL_RESULT_REPORT (tools/result_report), QUORVEL_INSTRUMENT_STATES (tools/instrument_states)
 and QUORVEL_E2E_SHOTS (where screenshots and logs go). Tools: Xvfb, xdotool, xwininfo and xprop
 (x11-utils), openbox for the cases with a window manager; tools/test.sh installs them. Only
@@ -194,14 +197,16 @@ class Session:
     """An Xvfb server on a free display, optionally a window manager, and the programs in it.
 
     Use as a context manager inside a test case; it stops everything it started on exit and
-    names the case's screenshot folder after the case.
+    names the case's screenshot folder after the case, and a subfolder after the part of the
+    case, when a case runs several sessions.
     """
 
-    def __init__(self, case, window_manager=False, size=SCREEN_SIZE):
+    def __init__(self, case, window_manager=False, size=SCREEN_SIZE, part=None):
         self.case = case
         self.size = size
         self.window_manager = window_manager
-        self.shots = os.path.join(_env_path("QUORVEL_E2E_SHOTS"), case.id().split(".", 1)[-1])
+        self.shots = os.path.join(_env_path("QUORVEL_E2E_SHOTS"), case.id().split(".", 1)[-1],
+                                  *([part] if part else []))
         self.display = None
         self._processes = []
         self._shot_count = 0
@@ -277,10 +282,27 @@ class Session:
         _require_tool("openbox")
         log = open(os.path.join(self.shots, "window-manager.log"), "wb")
         self.spawn(["openbox", "--sm-disable"], log)
+
+        def desktops():
+            count = self.run("xdotool", "get_num_desktops", check=False).strip()
+            return int(count) if count.isdigit() else None
+
         self.wait_until(
             lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run(
-                "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False),
+                "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False) and desktops(),
             "the window manager to manage the screen", STARTUP_TIMEOUT)
+        # A request that reaches openbox while it starts may wait unseen in its queue until
+        # some later event wakes it: a window mapped then stays unmapped. Once it has answered
+        # a request (one desktop more, and back; a switch of desktops would show a pop-up) it
+        # answers every one. The request is repeated until answered, as each one wakes it.
+        count = desktops()
+        for wanted in (count + 1, count):
+            def answered():
+                self.run("xdotool", "set_num_desktops", str(wanted), check=False)
+                return desktops() == wanted
+
+            self.wait_until(answered, f"the window manager to make {wanted} desktops",
+                            STARTUP_TIMEOUT)
 
     def _stop_all(self):
         for process in reversed(self._processes):
@@ -296,6 +318,29 @@ class Session:
             self._closed_port.close()
         if getattr(self, "_home", None):
             shutil.rmtree(self._home, ignore_errors=True)
+
+    # -- the desktop --
+
+    def work_area(self):
+        """(x, y, width, height) of the work area that the window manager publishes: the screen
+        less the strips that desktop bars reserve; None without one."""
+        values = re.findall(r"\d+", self.run("xprop", "-root", "-notype", "_NET_WORKAREA",
+                                             check=False).partition("=")[2])
+        return tuple(map(int, values[:4])) if len(values) >= 4 else None
+
+    def add_desktop_bar(self, edge, thickness):
+        """Starts a desktop bar that reserves a strip `thickness` pixels high along the "top"
+        or "bottom" edge of the screen, and waits until the window manager has taken the strip
+        out of its work area; returns the work area."""
+        width, height = self.size
+        area = {"top": (0, thickness, width, height - thickness),
+                "bottom": (0, 0, width, height - thickness)}[edge]
+        log = open(os.path.join(self.shots, f"desktop-bar-{edge}.log"), "wb")
+        self.spawn([_env_path("QUORVEL_E2E_DESKTOP_BAR"), edge, str(thickness)], log)
+        self.wait_until(lambda: self.work_area() == area,
+                        f"the work area to leave out the {thickness} px bar at the {edge}",
+                        STARTUP_TIMEOUT)
+        return area
 
     # -- tools --
 
@@ -456,10 +501,11 @@ class Window:
         x, y, width, height = self.geometry()
         return x - left, y - top, width + left + right, height + top + bottom
 
-    def wait_frame_inside_screen(self, timeout=10):
+    def wait_frame_inside_screen(self, timeout=10, area=None):
         """Waits until the window manager has framed the window and the whole frame lies on the
-        screen (a window placed before it was framed may be placed again); returns the frame."""
-        width, height = self.session.size
+        screen, or inside `area` (x, y, width, height) of it (a window placed before it was
+        framed may be placed again); returns the frame."""
+        left, top, width, height = area or (0, 0, *self.session.size)
         last = []
 
         def inside():
@@ -468,11 +514,14 @@ class Window:
             if frame is None:
                 return None
             x, y, w, h = frame
-            return frame if 0 <= x and x + w <= width and 0 <= y and y + h <= height else None
+            return frame if (left <= x and x + w <= left + width and top <= y
+                             and y + h <= top + height) else None
 
+        where = (f"the {width}x{height} screen" if area is None
+                 else f"the area {width}x{height} at ({left}, {top})")
         try:
             return self.session.wait_until(inside, f"the whole frame of {self.title!r} to lie on "
-                                           f"the {width}x{height} screen", timeout)
+                                           f"{where}", timeout)
         except E2EFailure as failure:
             raise E2EFailure(f"{failure}; last frame {last[0] if last else None}")
 
@@ -492,15 +541,8 @@ class Window:
         without scroll bars is left as it is. Sizes follow QT_SCALE_FACTOR."""
         if side not in ("left", "right"):
             raise E2EFailure(f"no side {side!r} to scroll to: left or right")
-        scale = float(self.session.env.get("QT_SCALE_FACTOR", "1"))
-        left, top, width, height = self.geometry()
+        (left, top, width, height), scale, across, down = self._scroll_bars(content_size)
         content_width, content_height = content_size
-        # Which bars there are: one along a side takes room from the other.
-        across = down = False
-        for _ in range(2):
-            across = width / scale - SCROLL_BAR_EXTENT * down < content_width
-            down = (height / scale - MENU_BAR_HEIGHT - SCROLL_BAR_EXTENT * across
-                    < content_height)
         bar = SCROLL_BAR_EXTENT * scale
         view_right, view_bottom = width - bar * down, height - bar * across
 
@@ -549,6 +591,49 @@ class Window:
         self.session.run(*wheel)
         self.session.wait_until(there, f"{self.title!r} to scroll to its {side} end", 5)
         return at_scroll
+
+    def scroll_sliders(self, content_size=MAIN_CONTENT_SIZE, image=None):
+        """Where the sliders of a window's scroll bars stand, from the screen now or the image
+        given: {"across": (first, last), "down": (first, last)}, the slider's first and last
+        window pixel along each bar that the window has."""
+        (left, top, width, height), scale, across, down = self._scroll_bars(content_size)
+        bar = SCROLL_BAR_EXTENT * scale
+        image = image or self.session.capture()
+        # Each groove between its arrow buttons, along the middle of the bar.
+        grooves = {}
+        if across:
+            row = round(height - bar / 2)
+            grooves["across"] = [(x, row) for x in range(round(bar),
+                                                         round(width - bar * down - bar))]
+        if down:
+            column = round(width - bar / 2)
+            grooves["down"] = [(column, y) for y in range(round(MENU_BAR_HEIGHT * scale + bar),
+                                                          round(height - bar * across - bar))]
+        sliders = {}
+        for name, points in grooves.items():
+            brightness = [sum(image.pixel(left + x, top + y)) for x, y in points]
+            lit = [i for i, b in enumerate(brightness) if b > max(brightness) - 30]
+            if lit[-1] - lit[0] + 1 != len(lit) or len(lit) == len(points):
+                shot = self.session.screenshot("no-slider", image)
+                raise E2EFailure(f"no slider to be seen on the {name} scroll bar of "
+                                 f"{self.title!r}; screen: {shot}")
+            axis = 0 if name == "across" else 1
+            sliders[name] = (points[lit[0]][axis], points[lit[-1]][axis])
+        return sliders
+
+    def _scroll_bars(self, content_size):
+        """The window's geometry, the scale, and whether it scrolls across and down."""
+        scale = float(self.session.env.get("QT_SCALE_FACTOR", "1"))
+        geometry = self.geometry()
+        width, height = geometry[2:]
+        content_width, content_height = content_size
+        # Which bars there are: one along a side takes room from the other.
+        across = down = False
+        for _ in range(2):
+            across = width / scale - SCROLL_BAR_EXTENT * down < content_width
+            down = (height / scale - MENU_BAR_HEIGHT - SCROLL_BAR_EXTENT * across
+                    < content_height)
+        return geometry, scale, across, down
 
     def _screen_point(self, x, y):
         left, top, width, height = self.geometry()

@@ -5,7 +5,7 @@ window manager that minimises windows which offer no minimise box."""
 import os
 import re
 
-from harness import MAIN_TITLE, E2ETestCase, Session, is_red
+from harness import MENU_BAR_HEIGHT, MAIN_TITLE, E2ETestCase, Session, is_red
 
 SETTINGS_TITLE = "Settings"
 ABOUT_TITLE = "About Quorvel"
@@ -33,14 +33,17 @@ def open_settings(app, main):
 
 
 class WindowManagerTest(E2ETestCase):
-    def check_panel_frame_on_screen(self, size, scale=None):
-        """The panel's whole frame lies on the screen and its menu bar is in reach."""
-        with Session(self, window_manager=True, size=size) as session:
+    def check_panel_frame_on_screen(self, size, scale=None, bar=None):
+        """The panel's whole frame lies on the screen, clear of the strip that a desktop bar
+        (edge, thickness) reserves, and its menu bar is in reach."""
+        with Session(self, window_manager=True, size=size,
+                     part=f"bar-at-the-{bar[0]}" if bar else None) as session:
             if scale:
                 session.env["QT_SCALE_FACTOR"] = scale
+            area = session.add_desktop_bar(*bar) if bar else None
             app = session.start_app()
             main = app.wait_for_window(MAIN_TITLE)
-            main.wait_frame_inside_screen()
+            main.wait_frame_inside_screen(area=area)
             x, y, _, _ = wait_framed(session, main)
             shot = session.screenshot("panel")
             self.assertTrue(0 <= x < size[0] and 0 <= y < size[1],
@@ -68,6 +71,12 @@ class WindowManagerTest(E2ETestCase):
         # two thirds of a logical pixel.
         self.check_panel_frame_on_screen((1600, 1000), scale="1.5")
 
+    def test_panel_frame_clear_of_a_desktop_bar_on_a_1024x700_screen(self):
+        # The panel is fitted to what a task bar leaves of the screen, wherever the bar stands.
+        for edge in ("top", "bottom"):
+            with self.subTest(bar=edge):
+                self.check_panel_frame_on_screen((1024, 700), bar=(edge, 40))
+
     def test_settings_and_about_frames_inside_a_1024x768_screen(self):
         size = (1024, 768)
         with Session(self, window_manager=True, size=size) as session:
@@ -91,6 +100,31 @@ class WindowManagerTest(E2ETestCase):
             app.wait_no_window(ABOUT_TITLE, timeout=5)
             main.key("alt+f")
             main.key("x")
+            app.assert_exit(0, timeout=5)
+
+    def test_panel_enlarged_past_its_content_keeps_it_under_the_menu_bar(self):
+        # Some window managers maximise a window whatever its size hints say. Without one the
+        # panel is enlarged by hand, as they do: to the whole of the screen, where it fits.
+        with Session(self) as session:
+            app = session.start_app()
+            main = app.wait_for_window(MAIN_TITLE)
+            main.wait_for_pixel(*main.content_point(6, 6), is_red, "the red turning-gear lamp", 10)
+            width, height = session.size
+            session.run("xdotool", "windowmove", "--sync", str(main.id), "0", "0",
+                        "windowsize", "--sync", str(main.id), str(width), str(height))
+            # The window's new part shows the screen behind it, black, until the program has
+            # painted the window at its new size.
+            main.wait_for_pixel(width - 3, height - 3, lambda c: max(c) > 0,
+                                "the enlarged window to be painted", 10)
+            image = session.capture()
+            shot = session.screenshot("enlarged", image)
+            # The turning-gear lamp stands at the content's top-left corner.
+            for x, y in ((1, 1), (170, 1), (1, 80)):
+                self.assertTrue(is_red(main.pixel(x, MENU_BAR_HEIGHT + y, image)),
+                                f"the content's ({x}, {y}) is not the red turning-gear lamp at "
+                                f"({x}, {MENU_BAR_HEIGHT + y}) of the {width}x{height} window; "
+                                f"{shot}")
+            main.close_request()
             app.assert_exit(0, timeout=5)
 
     def test_settings_over_the_panel_stays_inside_the_screen(self):
