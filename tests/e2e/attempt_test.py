@@ -5,6 +5,7 @@ overspeed trip. Real clicks only; everything is read off the screen."""
 
 import math
 import os
+import re
 import time
 
 from harness import (MAIN_CONTENT_SIZE, MAIN_TITLE, MENU_BAR_HEIGHT, TIME_SCALE, E2EFailure,
@@ -667,32 +668,37 @@ class AttemptTest(E2ETestCase):
             panel.window.close_request()
             app.assert_exit(0, timeout=5)
 
-    def press_keeping_the_view(self, panel, button, name, enabled_by_it=None):
-        """Clicks a button that greys itself out when pressed (and enables another), and checks
-        that the scroll bars' sliders stay where they were: the view does not follow the
-        keyboard focus as it moves on from the greyed button."""
+    def check_view_kept(self, panel, what, act, shown):
+        """Does `act` and waits until shown(image) sees its effect on the screen, and checks
+        that the scroll bars' sliders stayed where they were meanwhile."""
         session, window = panel.session, panel.window
         before = window.scroll_sliders()
-        panel.click(button)
+        act()
         after = {}
 
-        def taken():
+        def seen():
             image = session.capture()
             after["image"], after["sliders"] = image, window.scroll_sliders(image=image)
-            if after["sliders"] != before:
-                return True
-            return not panel.caption_dark(button, image) and (
-                enabled_by_it is None or panel.caption_dark(enabled_by_it, image))
+            return after["sliders"] != before or shown(image)
 
-        session.wait_until(taken, f"the press of {name} to grey it out", 5)
-        shot = session.screenshot(f"after-{name}", after["image"])
+        session.wait_until(seen, f"{what} to show", 5)
+        shot = session.screenshot("after-" + re.sub(r"\W+", "-", what), after["image"])
         self.assertEqual(before, after["sliders"],
-                         f"the press of {name} moved the view: the sliders (first and last "
-                         f"pixel along each bar) moved; {shot}")
+                         f"{what} moved the view: the sliders (first and last pixel along each "
+                         f"bar) moved; {shot}")
+
+    def press_keeping_the_view(self, panel, button, name, enabled_by_it=None):
+        """Clicks a button that greys itself out when pressed (and enables another): the view
+        does not follow the keyboard focus as it moves on from the greyed button."""
+        self.check_view_kept(
+            panel, f"the press of {name}", lambda: panel.click(button),
+            lambda image: not panel.caption_dark(button, image) and (
+                enabled_by_it is None or panel.caption_dark(enabled_by_it, image)))
 
     def test_the_scrolled_view_stays_as_pressed_buttons_grey_out_on_an_800x600_screen(self):
-        # The panel scrolls both ways here. START, ON and OFF each grey themselves out, and the
-        # keyboard focus moves on to the next control, which may lie out of view.
+        # The panel scrolls both ways here. START, ON, OFF and CLOSE each grey themselves out,
+        # and the keyboard focus moves on to the next control, which may lie out of view; so
+        # it does when the result window closes and the next attempt begins.
         with Session(self, window_manager=True, size=(800, 600)) as session:
             app = session.start_app()
             window = app.wait_for_window(MAIN_TITLE)
@@ -708,14 +714,25 @@ class AttemptTest(E2ETestCase):
                                "the run-up to enable ON", 10)
             self.press_keeping_the_view(panel, SYNC_ON, "ON", enabled_by_it=SYNC_OFF)
             self.press_keeping_the_view(panel, SYNC_OFF, "OFF", enabled_by_it=SYNC_ON)
-            # CLOSE, which ON enabled and OFF left so, where it stood before the presses.
-            panel.click(CLOSE)
-            session.wait_until(lambda: panel.breaker_closed(session.capture()),
-                               "the press of CLOSE to close the breaker", 5)
-            result = app.wait_for_window(RESULT_TITLE, timeout=10)
-            session.screenshot("result")
-            result.key("Return")
-            app.wait_no_window(RESULT_TITLE, 5)
+
+            # CLOSE, which ON enabled and OFF left so, is pressed where it stood before: the
+            # press closes the breaker and the result window opens. After its OK the turbine
+            # is back on its turning gear.
+            def close_and_see_the_result():
+                panel.click(CLOSE)
+                session.wait_until(lambda: panel.breaker_closed(session.capture()),
+                                   "the press of CLOSE to close the breaker", 5)
+                result = app.wait_for_window(RESULT_TITLE, timeout=10)
+                session.screenshot("result")
+                result.key("Return")
+                app.wait_no_window(RESULT_TITLE, 5)
+
+            def turning_gear(image):
+                speed = panel.turbine_speed(image)
+                return speed is not None and speed < 100
+
+            self.check_view_kept(panel, "CLOSE and the result's OK", close_and_see_the_result,
+                                 turning_gear)
             panel.window.close_request()
             app.assert_exit(0, timeout=5)
 
