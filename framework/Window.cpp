@@ -4,30 +4,21 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QStyle>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWheelEvent>
-#include <cmath>
-#include <cstdlib>
-
-#include <xcb/xcb.h>
 
 #include "framework/Application.h"
 #include "framework/Controls.h"
+#include "framework/FrameHints.h"
 #include "framework/Limits.h"
 #include "framework/Menu.h"
-#include "framework/Placement.h"
 #include "framework/Runtime.h"
 #include "framework/Timer.h"
+#include "framework/WindowFit.h"
 
 namespace {
 
@@ -116,88 +107,6 @@ class WindowWidget : public QWidget {
   bool checkPending_ = false;
 };
 
-// The scroll area of a window larger than its screen.
-class ScrollerWidget : public QScrollArea {
- public:
-  explicit ScrollerWidget(QWidget* parent) : QScrollArea(parent) {
-    setFrameShape(QFrame::NoFrame);
-    // Not a Tab stop of its own: the window's Tab order stays that of its controls.
-    setFocusPolicy(Qt::NoFocus);
-    // A control that takes the focus from the keyboard comes into view. One that takes it from
-    // the mouse is already in view, and scrolling under a press would lose its release.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-      if (now && widget() && widget()->isAncestorOf(now) &&
-          QGuiApplication::mouseButtons() == Qt::NoButton)
-        ensureWidgetVisible(now);
-    });
-  }
-
- protected:
-  void wheelEvent(QWheelEvent* event) override {
-    // A panel that is only too wide scrolls across with the ordinary wheel.
-    if (verticalScrollBar()->maximum() == verticalScrollBar()->minimum() &&
-        event->angleDelta().x() == 0) {
-      QCoreApplication::sendEvent(horizontalScrollBar(), event);
-      return;
-    }
-    QScrollArea::wheelEvent(event);
-  }
-};
-
-int ScrollBarExtent(const QWidget* window) {
-  const QStyle* style = window->style();
-  int extent = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
-  if (style->styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents, nullptr, window))
-    extent += style->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, nullptr, window);
-  return extent;
-}
-
-// Asked for a title bar without boxes, Qt writes the Motif hints' functions alone (move and
-// resize); a window manager that reads the decorations then draws every box. Say the same in
-// the decorations: border, resize handle and title. Creates the X window if need be, so that
-// the hints are there before it is mapped.
-void MatchFrameDecorations(QWidget* top) {
-  constexpr Qt::WindowFlags kBoxes =
-      Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
-  if (!top || (top->windowFlags() & kBoxes)) return;
-  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  if (!x11 || !x11->connection()) return;
-  xcb_connection_t* connection = x11->connection();
-  static constexpr char kName[] = "_MOTIF_WM_HINTS";
-  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-      connection, xcb_intern_atom(connection, 0, sizeof kName - 1, kName), nullptr);
-  if (!reply) return;
-  const xcb_atom_t atom = reply->atom;
-  std::free(reply);
-  enum : uint32_t { kFunctionsGiven = 1, kDecorationsGiven = 2 };
-  enum : uint32_t { kResize = 2, kMove = 4 };
-  enum : uint32_t { kBorder = 2, kResizeHandle = 4, kTitle = 8 };
-  const uint32_t hints[5] = {kFunctionsGiven | kDecorationsGiven, kResize | kMove,
-                             kBorder | kResizeHandle | kTitle, 0, 0};
-  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(top->winId()), atom, atom, 32,
-                      5, hints);
-  xcb_flush(connection);
-}
-
-// The screen's available area in the window's logical pixels. At a fractional scale Qt rounds
-// both the screen's size and the frame's margins to logical pixels, and a frame that fits to
-// the logical pixel may end a device pixel past the edge: a pixel's inset keeps it on.
-QRect UsableArea(const QScreen* screen) {
-  const QRect available = screen->availableGeometry();
-  const qreal ratio = screen->devicePixelRatio();
-  return ratio == std::floor(ratio) ? available : available.adjusted(1, 1, -1, -1);
-}
-
-QMargins FrameMargins(const QWidget* window) {
-  const QRect outer = window->frameGeometry(), inner = window->geometry();
-  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-          outer.bottom() - inner.bottom()};
-}
-
-}  // namespace
-
-namespace {
-
 void RequireUserInterfaceThread() {
   QCoreApplication* app = QCoreApplication::instance();
   if (!app || QThread::currentThread() != app->thread())
@@ -214,6 +123,7 @@ Window::Window() {
   layout->setSpacing(0);
   content_ = new QWidget(top_);
   layout->addWidget(content_);
+  fit_ = std::make_unique<WindowFit>(top_, content_, [this] { ApplySize(); });
   ApplySize();
 }
 
@@ -540,8 +450,13 @@ void Window::ApplySize() {
   } else {
     content_->setFixedSize(int(width_), int(height_));
   }
+  // A window manager may enlarge a window whatever its size hints say (fluxbox maximises it):
+  // content of a fixed size then stays at the top-left, under the menu bar. A scroll area is
+  // not aligned, and takes all the room.
+  top_->layout()->setAlignment(
+      content_, resizeable_ ? Qt::Alignment() : Qt::Alignment(Qt::AlignLeft | Qt::AlignTop));
   // A window that scrolls keeps the size that fits its screen; its content scrolls within it.
-  if (scroller_) return;
+  if (fit_->Scroller()) return;
   top_->layout()->setSizeConstraint(resizeable_ ? QLayout::SetDefaultConstraint
                                                 : QLayout::SetFixedSize);
   top_->layout()->activate();
@@ -579,81 +494,17 @@ void Window::Place(const std::shared_ptr<Window>& parent) {
                       : nullptr;
   // Without a place of its own the window goes where the window manager puts it, as long as
   // its frame lies on the screen there.
-  FitAndPlace(over, parent || defaultLocation_ != 0);
-}
-
-void Window::FitAndPlace(QWidget* over, bool place) {
-  QScreen* screen = over                ? over->screen()
-                    : top_->isVisible() ? top_->screen()
-                                        : QGuiApplication::primaryScreen();
-  const QRect available = screen ? UsableArea(screen) : QRect();
-  if (available.isEmpty()) {
-    top_->adjustSize();
-    return;
-  }
-  // The window manager frames a window once it is mapped; until then the frame of the window
-  // this one is shown over is the best guess, as the same manager frames both.
-  QMargins frame = FrameMargins(top_);
-  awaitingFrame_ = frame.isNull();
-  if (frame.isNull() && over) frame = FrameMargins(over);
-  ApplyFit(FitOn(available, frame));
-  if (!place) return;
-  top_->move(PlaceFrame(available, over ? over->frameGeometry() : available, top_->size(), frame));
-}
-
-FittedSize Window::FitOn(const QRect& available, const QMargins& frame) const {
-  return FitWindow(available, NaturalSize(), frame, ScrollBarExtent(top_));
-}
-
-QSize Window::NaturalSize() const {
-  const QSize content = content_->size();
-  int menu = 0;
-  if (qtMenuBar_ && !qtMenuBar_->isHidden()) {
-    menu = qtMenuBar_->heightForWidth(content.width());
-    if (menu < 0) menu = qtMenuBar_->sizeHint().height();
-  }
-  return {content.width(), content.height() + menu};
-}
-
-void Window::ApplyFit(const FittedSize& fit) {
-  auto* layout = static_cast<QVBoxLayout*>(top_->layout());
-  if (fit.scrolls && !scroller_) {
-    scroller_ = new ScrollerWidget(top_);
-    layout->removeWidget(content_);
-    scroller_->setWidget(content_);
-    // The scroll area paints the content's background; the window's own colour rules.
-    ApplyBackground();
-    layout->addWidget(scroller_);
-  } else if (!fit.scrolls && scroller_) {
-    QWidget* content = scroller_->takeWidget();
-    content->setParent(top_);
-    layout->addWidget(content);
-    content->show();
-    delete scroller_.data();
-    ApplyBackground();
-    // Unfixed, so that the layout sizes the window to its content again.
-    top_->setMinimumSize(0, 0);
-    top_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    layout->invalidate();
-  }
-  if (scroller_) {
-    layout->setSizeConstraint(QLayout::SetDefaultConstraint);
-    top_->setFixedSize(fit.size);
-  } else {
-    ApplySize();
-  }
+  fit_->FitAndPlace(over, parent || defaultLocation_ != 0);
 }
 
 void Window::KeepFrameOnScreen() {
-  if (!awaitingFrame_ || closed_ || !top_ || !top_->isVisible()) return;
-  const QMargins frame = FrameMargins(top_);
-  if (frame.isNull()) return;  // not framed yet
-  awaitingFrame_ = false;
-  const QScreen* screen = top_->screen();
-  if (!screen) return;
-  const QRect available = UsableArea(screen);
-  const bool fits = !FitOn(available, frame).scrolls;
-  if (FrameInside(available, top_->geometry(), frame) && fits == !scroller_) return;
-  QWidget* parent = top_->parentWidget();
-  FitAndPlace(parent && parent->isVisible() ? parent->window() : nullptr, true);
+  if (!closed_) fit_->KeepFrameOnScreen();
+}
+
+bool Window::AwaitsFrame() const {
+  return fit_->AwaitsFrame();
+}
+
+QScrollArea* Window::Scroller() const {
+  return fit_->Scroller();
 }

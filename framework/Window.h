@@ -19,7 +19,7 @@ class MenuBar;
 class MenuItem;
 class QEventLoop;
 class PushButton;
-struct FittedSize;
+class WindowFit;
 
 // A top-level window. Its content area is exactly Width x Height; the menu bar sits above.
 // Constructor() builds it: Layout, CreateControls, AddMenuHandlers, the controls' Open
@@ -118,9 +118,9 @@ class Window : public Object {
   // Called by the top-level widget as it is moved or resized while it AwaitsFrame: once the
   // window manager has framed the window, its whole frame is kept on the screen.
   void KeepFrameOnScreen();
-  bool AwaitsFrame() const { return awaitingFrame_; }
+  bool AwaitsFrame() const;
   // Where the window does not fit the screen, its content scrolls in this area; else null.
-  QScrollArea* Scroller() const { return scroller_; }
+  QScrollArea* Scroller() const;
 
  private:
   void BuildQtMenuBar();
@@ -128,10 +128,6 @@ class Window : public Object {
   void ApplySize();
   void ApplyBackground();
   void Place(const std::shared_ptr<Window>& parent);
-  void FitAndPlace(QWidget* over, bool place);
-  void ApplyFit(const FittedSize& fit);
-  FittedSize FitOn(const QRect& available, const QMargins& frame) const;
-  QSize NaturalSize() const;
 
   struct Entry {
     std::string name;
@@ -144,11 +140,9 @@ class Window : public Object {
   QPointer<QWidget> top_;
   QPointer<QWidget> content_;
   QPointer<QMenuBar> qtMenuBar_;
-  QPointer<QScrollArea> scroller_;
+  std::unique_ptr<WindowFit> fit_;
   QEventLoop* modalLoop_ = nullptr;
   bool constructing_ = false, constructed_ = false, closed_ = false, shown_ = false;
-  // Placed before the window manager framed it, so the frame's real size is still unknown.
-  bool awaitingFrame_ = false;
 
   int64_t width_ = 300, height_ = 300;
   int64_t minimumWidth_ = 64, minimumHeight_ = 64, maximumWidth_ = 32000, maximumHeight_ = 32000;

@@ -6,6 +6,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
+#include <functional>
 
 #include "framework/Controls.h"
 #include "framework/Menu.h"
@@ -23,6 +25,7 @@ class SizedWindow : public Window {
   std::string ClassName() const override { return "Probe.SizedWindow"; }
   std::shared_ptr<PushButton> nearButton, farButton;
   int farPresses = 0;
+  bool farDisablesItself = false;
 
   void Layout() override {
     SetWidth(size_.width());
@@ -37,9 +40,11 @@ class SizedWindow : public Window {
   void CreateControls() override {
     nearButton = Button("NearButton", 10, 10);
     farButton = Button("FarButton", size_.width() - 90, size_.height() - 30);
-    RuntimeAddEventHandler(
-        *farButton, EventNumber::Action,
-        ActionDelegate([this](const std::shared_ptr<Control>&) { ++farPresses; }));
+    RuntimeAddEventHandler(*farButton, EventNumber::Action,
+                           ActionDelegate([this](const std::shared_ptr<Control>&) {
+                             ++farPresses;
+                             if (farDisablesItself) farButton->SetEnabled(false);
+                           }));
   }
 
  private:
@@ -122,6 +127,35 @@ TEST(WindowFit, AWindowLargerThanItsScreenOpensAtASizeThatFitsAndScrolls) {
   }
 }
 
+TEST(WindowFit, AWindowEnlargedPastItsContentKeepsTheContentAtTheTopLeftUnderTheMenuBar) {
+  struct Case {
+    const char* what;
+    QSize size;
+  };
+  const Case cases[] = {
+      {"fits", {400, 300}},
+      {"scrolls: the room is the scroll area's", Available().size() + QSize(400, 300)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Opened opened = Open(c.size);
+    Window& window = *opened.window;
+    QWidget& top = *window.TopWidget();
+    // As a window manager does that enlarges a window whatever its size hints say.
+    const QSize enlarged = top.size() + QSize(200, 128);
+    top.windowHandle()->resize(enlarged);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(top.size(), enlarged);
+    const int menu = window.QtMenuBar()->height();
+    if (QScrollArea* scroller = window.Scroller()) {
+      EXPECT_EQ(scroller->geometry(), QRect(0, menu, enlarged.width(), enlarged.height() - menu));
+      EXPECT_EQ(window.ContentWidget()->pos(), QPoint(0, 0));
+    } else {
+      EXPECT_EQ(window.ContentWidget()->geometry(), QRect(QPoint(0, menu), c.size));
+    }
+  }
+}
+
 TEST(WindowFit, TheKeyboardFocusBringsAControlIntoViewAndTheWheelScrollsAWideWindowAcross) {
   Opened opened = Open({Available().width() + 600, 300});
   SizedWindow& window = *opened.window;
@@ -170,6 +204,54 @@ TEST(WindowFit, AClickOnAControlAtTheEdgeOfTheViewPressesItWithoutScrolling) {
   QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, inside);
   EXPECT_EQ(window.farPresses, 1);
   EXPECT_EQ(across.value(), before);
+}
+
+TEST(WindowFit, TheViewStaysWhereItIsWhenTheFocusMovesOnOtherwiseThanFromTheKeyboard) {
+  struct Case {
+    const char* what;
+    // Where the focus is before the view is scrolled to the far corner, out of the near
+    // button's sight; the near button is the far one's next in the Tab order.
+    bool focusNear;
+    std::function<void(SizedWindow&)> act;
+  };
+  const Case cases[] = {
+      {"a clicked button that disables itself in its action", true,
+       [](SizedWindow& window) {
+         window.farDisablesItself = true;
+         QWidget* button = window.farButton->Widget();
+         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+         ASSERT_EQ(window.farPresses, 1);
+         ASSERT_FALSE(button->isEnabled());
+       }},
+      {"the focused control disabled by the program", false,
+       [](SizedWindow& window) { window.farButton->SetEnabled(false); }},
+      {"the focused control hidden by the program", false,
+       [](SizedWindow& window) { window.farButton->SetVisible(false); }},
+      {"the window taking the focus back from another", true,
+       [](SizedWindow& window) {
+         Opened other = Open({200, 100});
+         other.window->Close();
+         ShowActive(window);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Opened opened = Open(Available().size() + QSize(400, 300));
+    SizedWindow& window = *opened.window;
+    QScrollArea& scroller = *window.Scroller();
+    QScrollBar& across = *scroller.horizontalScrollBar();
+    QScrollBar& down = *scroller.verticalScrollBar();
+    (c.focusNear ? window.nearButton : window.farButton)->Widget()->setFocus(Qt::OtherFocusReason);
+    across.setValue(across.maximum());
+    down.setValue(down.maximum());
+    ASSERT_TRUE(ShownPart(scroller, *window.nearButton).isEmpty());
+    ASSERT_FALSE(ShownPart(scroller, *window.farButton).isEmpty());
+
+    c.act(window);
+    EXPECT_EQ(FocusedControl(window), "NearButton");
+    EXPECT_EQ(across.value(), across.maximum());
+    EXPECT_EQ(down.value(), down.maximum());
+  }
 }
 
 }  // namespace
