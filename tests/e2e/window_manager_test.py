@@ -1,11 +1,12 @@
 """The panel and the windows over it on small screens, where the trainee must still reach them
-(a window larger than its screen opens at a size that fits, its content scrolling), and under a
-window manager that minimises windows which offer no minimise box."""
+(a window larger than its screen opens at a size that fits, its content scrolling), the panel
+clear of a desktop bar and enlarged past its content, and under a window manager that minimises
+windows which offer no minimise box."""
 
 import os
 import re
 
-from harness import MENU_BAR_HEIGHT, MAIN_TITLE, E2ETestCase, Session, is_red
+from harness import MAIN_TITLE, MENU_BAR_HEIGHT, E2ETestCase, Session, is_red
 
 SETTINGS_TITLE = "Settings"
 ABOUT_TITLE = "About Quorvel"
