@@ -655,18 +655,25 @@ class AttemptTest(E2ETestCase):
             session.wait_until(lambda: panel.caption_dark(CLOSE, session.capture()),
                                "ON to enable CLOSE", 5)
             session.screenshot("close-in-view")
-            panel.click(CLOSE)
-            session.wait_until(lambda: panel.breaker_closed(session.capture()),
-                               "the press of CLOSE to close the breaker", 5)
-            result = app.wait_for_window(RESULT_TITLE, timeout=10)
-            session.screenshot("result")
-            result.key("Return")
-            app.wait_no_window(RESULT_TITLE, 5)
+            self.close_and_dismiss_the_result(app, panel)
             # The next attempt begins with the breaker open.
             panel.show("left")
             panel.wait_lamp("cb closed", is_green, 5)
             panel.window.close_request()
             app.assert_exit(0, timeout=5)
+
+    @staticmethod
+    def close_and_dismiss_the_result(app, panel):
+        """Presses CLOSE, sees the breaker close and the result window open, and dismisses it
+        with Return."""
+        session = panel.session
+        panel.click(CLOSE)
+        session.wait_until(lambda: panel.breaker_closed(session.capture()),
+                           "the press of CLOSE to close the breaker", 5)
+        result = app.wait_for_window(RESULT_TITLE, timeout=10)
+        session.screenshot("result")
+        result.key("Return")
+        app.wait_no_window(RESULT_TITLE, 5)
 
     def check_view_kept(self, panel, what, act, shown):
         """Does `act` and waits until shown(image) sees its effect on the screen, and checks
@@ -718,20 +725,12 @@ class AttemptTest(E2ETestCase):
             # CLOSE, which ON enabled and OFF left so, is pressed where it stood before: the
             # press closes the breaker and the result window opens. After its OK the turbine
             # is back on its turning gear.
-            def close_and_see_the_result():
-                panel.click(CLOSE)
-                session.wait_until(lambda: panel.breaker_closed(session.capture()),
-                                   "the press of CLOSE to close the breaker", 5)
-                result = app.wait_for_window(RESULT_TITLE, timeout=10)
-                session.screenshot("result")
-                result.key("Return")
-                app.wait_no_window(RESULT_TITLE, 5)
-
             def turning_gear(image):
                 speed = panel.turbine_speed(image)
                 return speed is not None and speed < 100
 
-            self.check_view_kept(panel, "CLOSE and the result's OK", close_and_see_the_result,
+            self.check_view_kept(panel, "CLOSE and the result's OK",
+                                 lambda: self.close_and_dismiss_the_result(app, panel),
                                  turning_gear)
             panel.window.close_request()
             app.assert_exit(0, timeout=5)
