@@ -12,7 +12,7 @@ void Describe(MenuItem& item, const std::string& name, const std::string& text) 
   item.SetShortcut("");
 }
 
-// Adds the menu to the bar, then each of its items to the bar's child of the menu's name.
+// Adds the menu with its items to the bar.
 void AddMenuWithItems(MenuBar& bar, const MainMenu& menu) {
   auto added = std::make_shared<MenuItem>();
   Describe(*added, menu.name, menu.text);
@@ -20,9 +20,7 @@ void AddMenuWithItems(MenuBar& bar, const MainMenu& menu) {
   for (const MainMenuItem& row : menu.items) {
     auto item = row.quits ? std::make_shared<QuitMenuItem>() : std::make_shared<MenuItem>();
     Describe(*item, row.name, row.text);
-    auto holder = bar.Child(menu.name);
-    if (!holder) throw NilObjectException(std::string("menu bar has no menu ") + menu.name);
-    holder->AddMenu(item);
+    added->AddMenu(item);
   }
 }
 

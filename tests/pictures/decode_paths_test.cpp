@@ -110,7 +110,6 @@ TEST(PictureDecodePaths, EveryPictureShrinksToTheSamePixelsOnEveryProcessor) {
   }
 }
 
-// One picture of each family, and the score pictures, whose rows use every filter type.
 // A picture of each family in each colour type it has (the family's last of that type), so
 // that a new family or type is covered without an edit here.
 std::vector<CatalogueRow> OneOfEachFamily() {
